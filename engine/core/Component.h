@@ -1,0 +1,102 @@
+#pragma once
+// Components: behaviour attached to a scene object.
+//
+// Lifecycle, in order, for one component:
+//   Awake        once, when the component exists on an object that is active in the hierarchy.
+//                Added to an inactive object, it waits until the object becomes active. Inside a
+//                spawn batch (scene load, template instantiation) every Awake of the batch is held
+//                until the batch closes, then run in creation order, sorted by ExecutionOrder().
+//   OnEnable     right after Awake, and each time the component or its object becomes active again.
+//   Start        once, before the component's first FixedUpdate or Update (never in the frame
+//                step that created it if that step has already passed).
+//   FixedUpdate  once per physics step (see World::Frame for the order inside a frame).
+//   Update       once per frame.
+//   LateUpdate   once per frame, after every Update, routine and tween.
+//   OnDisable    when the component or its object stops being active, and before OnDestroy.
+//   OnDestroy    when destroyed (deferred to the end of the frame, or at once), only if Awake ran.
+// Components on one object are called in the order they were added; across objects, by
+// ExecutionOrder() (lower first, state behaviours use -1) and then creation order.
+// Adding or destroying components during a pass never disturbs it: additions join the next
+// pass, destroys are deferred. Routines started on a component stop when it is disabled or destroyed.
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+
+#include <memory>
+
+namespace engine
+{
+
+class SceneObject;
+class Transform;
+class World;
+class Collider;
+struct Collision;
+
+class Component
+{
+public:
+    Component();
+    virtual ~Component();
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    SceneObject& GetSceneObject() const { return *m_Object; }
+    Transform& GetTransform() const;
+    World& GetWorld() const;
+
+    bool Enabled() const { return m_Enabled; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+    bool IsDestroyed() const { return !m_Token->alive; }
+
+    // Lower runs earlier in every pass. Fixed for the component's lifetime.
+    virtual int ExecutionOrder() const { return 0; }
+
+    // Starts a routine owned by this component; it runs at once up to its first wait.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+    const std::shared_ptr<LifeToken>& LifeTokenPtr() const { return m_Token; }
+
+    // Lifecycle hooks: see the top of this file.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    // `false` when the window is minimised or loses focus; `true` when it comes back.
+    virtual void OnApplicationFocus(bool hasFocus) {}
+    virtual void OnApplicationQuit() {}
+    // Physics notifications, delivered after each physics step.
+    virtual void OnTriggerEnter(Collider& other) {}
+    virtual void OnTriggerStay(Collider& other) {}
+    virtual void OnTriggerExit(Collider& other) {}
+    virtual void OnCollisionEnter(const Collision& collision) {}
+    virtual void OnCollisionExit(const Collision& collision) {}
+
+private:
+    friend class World;
+    friend class SceneObject;
+
+    SceneObject* m_Object = nullptr;
+    std::shared_ptr<LifeToken> m_Token;
+    long m_Sequence = 0;  // creation order, for stable pass order
+    int m_PassIndex = -1; // slot in the world's pass list, -1 when not listed
+    bool m_Enabled = true;
+    bool m_Awoken = false;
+    bool m_Started = false;
+    bool m_EnabledCalled = false; // OnEnable ran without a matching OnDisable
+    bool m_PendingDestroy = false;
+};
+
+template <class T>
+Weak<T> WeakOf(T* component)
+{
+    return MakeWeak(component);
+}
+
+} // namespace engine

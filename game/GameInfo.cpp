@@ -1,0 +1,9 @@
+#include "game/GameInfo.h"
+
+namespace game
+{
+const char* GameTitle()
+{
+    return "Tarvix";
+}
+} // namespace game

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace game
+{
+const char* GameTitle();
+}
