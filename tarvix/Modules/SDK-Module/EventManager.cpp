@@ -1,0 +1,68 @@
+#include "Modules/SDK-Module/EventManager.h"
+
+#include "Modules/SDK-Module/EventDelegateManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+
+namespace Tarvix::Tech
+{
+
+void EventManager::Init()
+{
+    engine::Log::Debug("EventManager", "Init");
+    m_EventDelegateManager = GetSceneObject().GetComponent<EventDelegateManager>();
+    if (!m_EventDelegateManager)
+    {
+        // The bus's object always carries its companion; add it when authoring forgot.
+        m_EventDelegateManager = GetSceneObject().AddComponent<EventDelegateManager>();
+    }
+    m_EventDictionary =
+        std::make_unique<std::array<std::unique_ptr<TarvixEvent>, BindingCount<Bindings::Events>()>>();
+    m_EventDelegateManager->Init();
+}
+
+void EventManager::StartListening(Bindings::Events eventName, Listener listener)
+{
+    auto& slot = (*m_EventDictionary)[static_cast<std::size_t>(eventName)];
+    if (!slot)
+        slot = std::make_unique<TarvixEvent>();
+    slot->Add(std::move(listener));
+}
+
+void EventManager::StopListening(Bindings::Events eventName, const Listener& listener)
+{
+    if (!m_EventDictionary)
+        return;
+    if (auto& slot = (*m_EventDictionary)[static_cast<std::size_t>(eventName)])
+        slot->Remove(listener);
+}
+
+void EventManager::TriggerEvent(Bindings::Events eventName, const std::any& data)
+{
+    if (auto& slot = (*m_EventDictionary)[static_cast<std::size_t>(eventName)])
+        slot->Invoke(data);
+    m_EventDelegateManager->TriggerEvent(NameOf(eventName));
+}
+
+void EventManager::FillAllAvailableEvents()
+{
+    AllAvailableEvents.clear();
+    for (std::string_view name : Bindings::EventsNames)
+        AllAvailableEvents.emplace_back(name);
+}
+
+bool EventManager::HasEvent(Bindings::Events eventName) const
+{
+    return m_EventDictionary && (*m_EventDictionary)[static_cast<std::size_t>(eventName)] != nullptr;
+}
+
+std::size_t EventManager::EventCount() const
+{
+    std::size_t n = 0;
+    if (m_EventDictionary)
+        for (const auto& slot : *m_EventDictionary)
+            n += slot ? 1 : 0;
+    return n;
+}
+
+} // namespace Tarvix::Tech

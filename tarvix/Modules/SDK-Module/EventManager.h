@@ -1,0 +1,44 @@
+#pragma once
+// The global publish/subscribe bus: events by Bindings::Events id with one untyped payload; every
+// raised event is also forwarded by name to the configured callbacks.
+#include "Modules/SDK-Module/ITarvixManager.h"
+#include "Modules/SDK-Module/TarvixEvent.h"
+#include "Scripts/_CodeGen/Bindings.h"
+#include "engine/core/Component.h"
+
+#include <any>
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Tarvix::Tech
+{
+
+class EventDelegateManager;
+
+class EventManager : public engine::Component, public ITarvixManager
+{
+public:
+    using Listener = TarvixEvent::Listener;
+
+    void Init() override;
+    void StartListening(Bindings::Events eventName, Listener listener);
+    void StopListening(Bindings::Events eventName, const Listener& listener);
+    void TriggerEvent(Bindings::Events eventName, const std::any& data = {});
+    void FillAllAvailableEvents();
+
+    bool HasEvent(Bindings::Events eventName) const;
+    std::size_t EventCount() const;
+    EventDelegateManager* GetEventDelegateManager() const { return m_EventDelegateManager; }
+
+    std::vector<std::string> AllAvailableEvents;
+
+private:
+    EventDelegateManager* m_EventDelegateManager = nullptr;
+    // One slot per id, created on first subscription and never removed.
+    std::unique_ptr<std::array<std::unique_ptr<TarvixEvent>, BindingCount<Bindings::Events>()>>
+        m_EventDictionary;
+};
+
+} // namespace Tarvix::Tech
