@@ -1,0 +1,49 @@
+#include "Modules/SDK-Module/Constants.h"
+
+#include <cmath>
+#include <fmt/format.h>
+#include <stdexcept>
+
+namespace Tarvix::Tech
+{
+namespace
+{
+// How many periods to subtract so that `value` is no longer above `limit`.
+long long PeriodsAbove(long long value, long long limit, long long period)
+{
+    return value > limit ? (value - limit + period - 1) / period : 0;
+}
+
+std::string ShortestDecimal(double value)
+{
+    std::string text = fmt::format("{}", value);
+    if (text.size() > 2 && text.compare(text.size() - 2, 2, ".0") == 0)
+        text.resize(text.size() - 2);
+    return text;
+}
+} // namespace
+
+int Constants::GetLoopingNumber(int currentNumber, int maxNumber, int numberToLoopAfter)
+{
+    if (numberToLoopAfter < 1 || numberToLoopAfter > maxNumber)
+        throw std::invalid_argument(
+            fmt::format("GetLoopingNumber: the loop-from level {} must be between 1 and the "
+                        "level count {}",
+                        numberToLoopAfter, maxNumber));
+    const long long period = maxNumber - numberToLoopAfter + 1;
+    return static_cast<int>(currentNumber - PeriodsAbove(currentNumber, maxNumber, period) * period);
+}
+
+std::string Constants::GetCointCountAsString(float displayValue)
+{
+    if (displayValue >= 1000000.0f)
+        return ShortestDecimal(std::trunc(static_cast<double>(displayValue) / 100000.0) / 10.0) + "M";
+    if (displayValue >= 1000.0f)
+        return ShortestDecimal(std::trunc(static_cast<double>(displayValue) / 100.0) / 10.0) + "K";
+    std::string text = fmt::format("{}", displayValue); // shortest form of the float itself
+    if (text.size() > 2 && text.compare(text.size() - 2, 2, ".0") == 0)
+        text.resize(text.size() - 2);
+    return text;
+}
+
+} // namespace Tarvix::Tech

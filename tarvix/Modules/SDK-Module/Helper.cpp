@@ -1,0 +1,71 @@
+#include "Modules/SDK-Module/Helper.h"
+
+#include "Modules/SDK-Module/TarvixSDK.h"
+
+#include <fmt/format.h>
+#include <stdexcept>
+
+namespace Tarvix::Tech
+{
+namespace
+{
+engine::Routine AfterSeconds(float time, std::function<void()> action)
+{
+    co_await engine::WaitForSeconds{time};
+    if (action)
+        action();
+}
+
+engine::Routine AfterOneFrame(std::function<void()> action)
+{
+    co_await engine::NextFrame{};
+    if (action)
+        action();
+}
+
+long long PeriodsAbove(long long value, long long limit, long long period)
+{
+    return value > limit ? (value - limit + period - 1) / period : 0;
+}
+} // namespace
+
+engine::RoutineHandle Helper::ExecuteAfter(float time, std::function<void()> action)
+{
+    return TarvixSDK::Instance()->StartRoutine(AfterSeconds(time, std::move(action)));
+}
+
+void Helper::ExecuteNextFrame(std::function<void()> action)
+{
+    TarvixSDK::Instance()->StartRoutine(AfterOneFrame(std::move(action)));
+}
+
+void Helper::CancelRoutine(engine::RoutineHandle handle)
+{
+    TarvixSDK::Instance()->StopRoutine(handle);
+}
+
+int Helper::GetResolvedLevelNumber(int currentLevelNumber, int maxLevelNumber, int levelToLoopAfterMax)
+{
+    if (levelToLoopAfterMax < 0 || levelToLoopAfterMax >= maxLevelNumber)
+        throw std::invalid_argument(
+            fmt::format("GetResolvedLevelNumber: the loop-after level {} must be at least 0 "
+                        "and below the level count {}",
+                        levelToLoopAfterMax, maxLevelNumber));
+    const long long period = maxLevelNumber - levelToLoopAfterMax;
+    return static_cast<int>(currentLevelNumber -
+                            PeriodsAbove(currentLevelNumber, maxLevelNumber, period) * period);
+}
+
+int Helper::GetResolvedPaletteIndex(int currentIndex, int maxLength, int indexToLoopAfter)
+{
+    if (indexToLoopAfter < 0 || indexToLoopAfter >= maxLength)
+        throw std::invalid_argument(
+            fmt::format("GetResolvedPaletteIndex: the loop-after index {} must be at least 0 "
+                        "and below the palette count {}",
+                        indexToLoopAfter, maxLength));
+    const long long period = maxLength - indexToLoopAfter;
+    // "while index >= length" is "while index > length - 1".
+    return static_cast<int>(currentIndex - PeriodsAbove(currentIndex, maxLength - 1, period) * period);
+}
+
+} // namespace Tarvix::Tech

@@ -1,0 +1,26 @@
+#pragma once
+// Delayed and next-frame actions on the persistent host (they survive scene changes), and the
+// two other wrap-around variants.
+#include "engine/core/Routine.h"
+
+#include <functional>
+
+namespace Tarvix::Tech
+{
+
+class Helper
+{
+public:
+    // Calls `action` after `time` seconds of scaled game time (slow motion and pause stretch it).
+    static engine::RoutineHandle ExecuteAfter(float time, std::function<void()> action);
+    static void ExecuteNextFrame(std::function<void()> action);
+    // Stops a pending action; one that already ran is unaffected.
+    static void CancelRoutine(engine::RoutineHandle handle);
+
+    // Levels levelToLoopAfterMax+1 .. maxLevelNumber repeat. Needs 0 <= levelToLoopAfterMax < maxLevelNumber.
+    static int GetResolvedLevelNumber(int currentLevelNumber, int maxLevelNumber, int levelToLoopAfterMax);
+    // Zero-based: indices indexToLoopAfter .. maxLength-1 repeat. Needs 0 <= indexToLoopAfter < maxLength.
+    static int GetResolvedPaletteIndex(int currentIndex, int maxLength, int indexToLoopAfter);
+};
+
+} // namespace Tarvix::Tech

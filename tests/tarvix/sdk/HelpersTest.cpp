@@ -1,0 +1,102 @@
+#include "Modules/SDK-Module/Constants.h"
+#include "Modules/SDK-Module/Helper.h"
+#include "Modules/SDK-Module/SerializedDictionary.h"
+#include "Modules/SDK-Module/TarvixSDK.h"
+#include "engine/core/Headless.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+using namespace Tarvix::Tech;
+
+TEST(ConstantsTest, WrapAroundFunctionsFollowTheirExamples)
+{
+    struct Case
+    {
+        int (*fn)(int, int, int);
+        int current, max, loop, expected;
+    };
+    const Case cases[] = {
+        {Constants::GetLoopingNumber, 10, 10, 2, 10},   {Constants::GetLoopingNumber, 11, 10, 2, 2},
+        {Constants::GetLoopingNumber, 12, 10, 2, 3},    {Constants::GetLoopingNumber, 19, 10, 2, 10},
+        {Constants::GetLoopingNumber, 20, 10, 2, 2},    {Constants::GetLoopingNumber, 11, 10, 1, 1},
+        {Constants::GetLoopingNumber, 25, 10, 1, 5},    {Constants::GetLoopingNumber, 3, 10, 5, 3},
+        {Constants::GetLoopingNumber, 7, 10, 10, 7},    {Constants::GetLoopingNumber, 15, 10, 10, 10},
+        {Helper::GetResolvedLevelNumber, 11, 10, 2, 3}, {Helper::GetResolvedLevelNumber, 18, 10, 2, 10},
+        {Helper::GetResolvedLevelNumber, 19, 10, 2, 3}, {Helper::GetResolvedLevelNumber, 4, 10, 2, 4},
+        {Helper::GetResolvedPaletteIndex, 5, 5, 2, 2},  {Helper::GetResolvedPaletteIndex, 7, 5, 2, 4},
+        {Helper::GetResolvedPaletteIndex, 8, 5, 2, 2},  {Helper::GetResolvedPaletteIndex, 4, 5, 2, 4},
+        {Helper::GetResolvedPaletteIndex, 9, 5, 0, 4},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.fn(c.current, c.max, c.loop), c.expected) << c.current << " " << c.max << " " << c.loop;
+    // A huge level number resolves at once instead of subtracting for ever.
+    const int far = Constants::GetLoopingNumber(INT_MAX, 10, 2);
+    EXPECT_GE(far, 2);
+    EXPECT_LE(far, 10);
+}
+
+TEST(ConstantsTest, WrapAroundRejectsLimitsThatNeverTerminate)
+{
+    EXPECT_THROW(Constants::GetLoopingNumber(11, 10, 0), std::invalid_argument);
+    EXPECT_THROW(Constants::GetLoopingNumber(11, 10, 11), std::invalid_argument);
+    EXPECT_THROW(Constants::GetLoopingNumber(1, 0, 1), std::invalid_argument);
+    EXPECT_THROW(Helper::GetResolvedLevelNumber(11, 10, 10), std::invalid_argument);
+    EXPECT_THROW(Helper::GetResolvedLevelNumber(11, 10, -1), std::invalid_argument);
+    EXPECT_THROW(Helper::GetResolvedPaletteIndex(6, 5, 5), std::invalid_argument);
+}
+
+TEST(ConstantsTest, ShortMoneyForm)
+{
+    const std::pair<float, const char*> cases[] = {
+        {0, "0"},           {999, "999"},    {1000, "1K"},      {1550, "1.5K"}, {12345, "12.3K"},
+        {999999, "999.9K"}, {1000000, "1M"}, {2460000, "2.4M"}, {1999, "1.9K"}, {150000000, "150M"},
+    };
+    for (const auto& [value, expected] : cases)
+        EXPECT_EQ(Constants::GetCointCountAsString(value), expected) << value;
+}
+
+TEST(HelperTest, DelayedActionsRunOnThePersistentHostInScaledTime)
+{
+    engine::World world;
+    engine::HeadlessRunner runner(world, 0.1);
+    world.AddSceneToBuild("Other", [](engine::Scene&) {});
+    TarvixSDK::Instance();
+    engine::Time::SetTimeScale(0.5f);
+    double firedAt = -1;
+    Helper::ExecuteAfter(2.0f, [&] { firedAt = engine::Time::UnscaledNow(); });
+    world.LoadScene(0); // the scheduling scene goes away; the action still runs
+    runner.RunUntil([&] { return firedAt >= 0; }, 100);
+    EXPECT_NEAR(firedAt, 4.0, 1e-6);
+
+    bool cancelled = true;
+    engine::RoutineHandle h = Helper::ExecuteAfter(1.0f, [&] { cancelled = false; });
+    Helper::CancelRoutine(h);
+    int nextFrame = 0;
+    Helper::ExecuteNextFrame([&] { ++nextFrame; });
+    Helper::ExecuteAfter(0.1f, nullptr); // a null action is allowed
+    EXPECT_EQ(nextFrame, 0);
+    runner.Run(1);
+    EXPECT_EQ(nextFrame, 1);
+    runner.Run(40);
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(nextFrame, 1);
+}
+
+TEST(SerializedDictionaryTest, StoredFormRoundTripsAndToleratesUnevenLists)
+{
+    SerializedDictionary<std::string, int> dict;
+    dict.keyData = {"a", "b", "a"};
+    dict.valueData = {1, 2};
+    dict.OnAfterDeserialize();
+    EXPECT_EQ(dict.size(), 2u);
+    dict.keyData = {"x", "y", "x"};
+    dict.valueData = {1, 2, 3, 4};
+    dict.OnAfterDeserialize();
+    EXPECT_EQ(dict.size(), 2u);
+    EXPECT_EQ(dict["x"], 3);
+    dict.OnBeforeSerialize();
+    EXPECT_EQ(dict.keyData, (std::vector<std::string>{"x", "y"}));
+    EXPECT_EQ(dict.valueData, (std::vector<int>{3, 2}));
+}
