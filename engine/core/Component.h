@@ -22,6 +22,7 @@
 #include "engine/core/Routine.h"
 
 #include <memory>
+#include <type_traits>
 
 namespace engine
 {
@@ -58,6 +59,7 @@ public:
     void StopAllRoutines();
 
     const std::shared_ptr<LifeToken>& LifeTokenPtr() const { return m_Token; }
+    long CreationSequence() const { return m_Sequence; }
 
     // Lifecycle hooks: see the top of this file.
     virtual void Awake() {}
@@ -81,17 +83,35 @@ public:
 private:
     friend class World;
     friend class SceneObject;
+    friend class ComponentPass;
 
     SceneObject* m_Object = nullptr;
     std::shared_ptr<LifeToken> m_Token;
-    long m_Sequence = 0;  // creation order, for stable pass order
-    int m_PassIndex = -1; // slot in the world's pass list, -1 when not listed
+    long m_Sequence = 0;               // creation order, for stable pass order
+    int m_PassIndex[3] = {-1, -1, -1}; // slots in the world's FixedUpdate, Update and LateUpdate passes
+    unsigned char m_Hooks = 0x7;       // which of those hooks the class overrides (bit per pass)
+    bool m_Runnable = false;           // enabled, active and started: the passes call it
     bool m_Enabled = true;
     bool m_Awoken = false;
     bool m_Started = false;
     bool m_EnabledCalled = false; // OnEnable ran without a matching OnDisable
     bool m_PendingDestroy = false;
 };
+
+// Which per-frame hooks T overrides: `&T::Update` names Component's own member unless T (or a base
+// between them) declares it.
+template <class T>
+constexpr unsigned char OverriddenHooks()
+{
+    unsigned char hooks = 0;
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
+        hooks |= 1u << 0;
+    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>)
+        hooks |= 1u << 1;
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
+        hooks |= 1u << 2;
+    return hooks;
+}
 
 template <class T>
 Weak<T> WeakOf(T* component)

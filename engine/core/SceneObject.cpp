@@ -69,6 +69,11 @@ void SceneObject::PropagateActivity(bool nowActive)
         child->Owner().PropagateActivity(nowActive);
 }
 
+void SceneObject::SetHooks(Component* c, unsigned char hooks)
+{
+    c->m_Hooks = hooks;
+}
+
 Component* SceneObject::AttachComponent(std::unique_ptr<Component> component)
 {
     Component* raw = component.get();

@@ -1,6 +1,7 @@
 #pragma once
 // A scene object: a name, an active flag, a tag, an engine layer, a transform and its components.
 // The scene owns its objects; the object owns its components. Everything else holds Weak handles.
+#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 
@@ -12,7 +13,6 @@
 namespace engine
 {
 
-class Component;
 class Scene;
 class World;
 
@@ -54,6 +54,7 @@ public:
     {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
+        SetHooks(raw, OverriddenHooks<T>());
         AttachComponent(std::move(component));
         return raw;
     }
@@ -124,6 +125,7 @@ private:
         for (Transform* child : m_Transform.Children())
             child->Owner().CollectInChildren(out, includeInactive);
     }
+    static void SetHooks(Component* c, unsigned char hooks);
     // Runs OnEnable/OnDisable (and a first Awake) on this subtree after an activity change.
     void PropagateActivity(bool nowActive);
 

@@ -161,7 +161,7 @@ void World::DestroyObjectNow(SceneObject* object, bool eraseNow)
             for (auto& c : o->m_Components)
             {
                 m_Routines.StopAllOf(c.get());
-                RemoveFromPass(c.get());
+                RemoveFromPasses(c.get());
                 c->m_Token->alive = false;
             }
             o->m_Token->alive = false;
@@ -188,7 +188,7 @@ void World::DestroyComponentNow(Component* c)
     if (!handle)
         return;
     m_Routines.StopAllOf(c);
-    RemoveFromPass(c);
+    RemoveFromPasses(c);
     c->m_Token->alive = false;
     auto& list = c->m_Object->m_Components;
     list.erase(std::remove_if(list.begin(), list.end(),
@@ -272,15 +272,7 @@ void World::AwakeAndEnable(Component* c)
         return;
     Weak<Component> handle = MakeWeak(c);
     c->m_Awoken = true;
-    if (m_PassDepth > 0)
-        m_PendingPass.push_back(c);
-    else
-    {
-        c->m_PassIndex = static_cast<int>(m_Pass.size());
-        m_Pass.push_back(c);
-        if (m_Pass.size() > 1 && PassOrder(c, m_Pass[m_Pass.size() - 2]))
-            MergePendingPass(); // re-sorts
-    }
+    AddToPasses(c);
     c->Awake();
     // Awake may have destroyed or deactivated it.
     if (handle && c->m_Enabled && !c->m_PendingDestroy && c->m_Object->ActiveInHierarchy())
@@ -292,6 +284,7 @@ void World::Enable(Component* c)
     if (c->m_EnabledCalled)
         return;
     c->m_EnabledCalled = true;
+    c->m_Runnable = c->m_Started;
     if (!c->m_Started)
         m_PendingStart.push_back(c);
     c->OnEnable();
@@ -302,6 +295,7 @@ void World::Disable(Component* c)
     if (!c->m_EnabledCalled)
         return;
     c->m_EnabledCalled = false;
+    c->m_Runnable = false;
     m_Routines.StopAllOf(c);
     c->OnDisable();
 }
@@ -346,63 +340,24 @@ void World::RunPendingStarts()
             }
             c->m_Started = true;
             c->Start();
+            c->m_Runnable = c->m_EnabledCalled; // Start may have disabled it
         }
     }
 }
 
-void World::RemoveFromPass(Component* c)
+void World::AddToPasses(Component* c)
 {
-    if (c->m_PassIndex >= 0 && c->m_PassIndex < static_cast<int>(m_Pass.size()) &&
-        m_Pass[c->m_PassIndex] == c)
-    {
-        m_Pass[c->m_PassIndex] = nullptr;
-        m_PassHasHoles = true;
-    }
-    c->m_PassIndex = -1;
-    std::replace(m_PendingPass.begin(), m_PendingPass.end(), c, static_cast<Component*>(nullptr));
+    for (int kind = 0; kind < PASS_COUNT; ++kind)
+        if (c->m_Hooks & (1u << kind))
+            m_Passes[kind].Add(c);
+}
+
+void World::RemoveFromPasses(Component* c)
+{
+    for (ComponentPass& pass : m_Passes)
+        pass.Remove(c);
     std::replace(m_PendingStart.begin(), m_PendingStart.end(), c, static_cast<Component*>(nullptr));
     std::replace(m_PendingAwake.begin(), m_PendingAwake.end(), c, static_cast<Component*>(nullptr));
-}
-
-void World::MergePendingPass()
-{
-    if (m_PassDepth > 0)
-        return;
-    for (Component* c : m_PendingPass)
-        if (c)
-            m_Pass.push_back(c);
-    m_PendingPass.clear();
-    if (m_PassHasHoles)
-    {
-        m_Pass.erase(std::remove(m_Pass.begin(), m_Pass.end(), nullptr), m_Pass.end());
-        m_PassHasHoles = false;
-    }
-    if (!std::is_sorted(m_Pass.begin(), m_Pass.end(), PassOrder))
-        std::stable_sort(m_Pass.begin(), m_Pass.end(),
-                         [](const Component* a, const Component* b)
-                         {
-                             const int oa = a->ExecutionOrder();
-                             const int ob = b->ExecutionOrder();
-                             return oa != ob ? oa < ob : a->m_Sequence < b->m_Sequence;
-                         });
-    for (std::size_t i = 0; i < m_Pass.size(); ++i)
-        m_Pass[i]->m_PassIndex = static_cast<int>(i);
-}
-
-template <class Hook>
-void World::RunPass(Hook hook)
-{
-    ++m_PassDepth;
-    const std::size_t count = m_Pass.size();
-    for (std::size_t i = 0; i < count; ++i)
-    {
-        Component* c = m_Pass[i];
-        if (c && c->m_EnabledCalled && c->m_Started)
-            hook(c);
-    }
-    --m_PassDepth;
-    if (m_PassDepth == 0 && (!m_PendingPass.empty() || m_PassHasHoles))
-        MergePendingPass();
 }
 
 // ---------------------------------------------------------------- frame
@@ -434,7 +389,7 @@ void World::Frame(double realDeltaSeconds)
     {
         t.inFixedStep = true;
         t.fixedTime += step;
-        RunPass([](Component* c) { c->FixedUpdate(); });
+        m_Passes[PASS_FIXED].Run([](Component* c) { c->FixedUpdate(); });
         RunStage(FrameStage::PhysicsStep);
         t.inFixedStep = false;
         m_FixedAccumulator -= step;
@@ -444,12 +399,12 @@ void World::Frame(double realDeltaSeconds)
 
     // 3. Update, then routines, then tweens.
     RunPendingStarts();
-    RunPass([](Component* c) { c->Update(); });
+    m_Passes[PASS_UPDATE].Run([](Component* c) { c->Update(); });
     m_Routines.Tick();
     RunStage(FrameStage::AfterRoutines);
 
     // 4. LateUpdate.
-    RunPass([](Component* c) { c->LateUpdate(); });
+    m_Passes[PASS_LATE].Run([](Component* c) { c->LateUpdate(); });
 
     // 5. Render.
     RunStage(FrameStage::Render);
@@ -674,7 +629,8 @@ void World::TearDown()
     m_DestroyObjects.clear();
     m_DestroyComponents.clear();
     m_Scenes.clear();
-    m_Pass.clear();
+    for (ComponentPass& pass : m_Passes)
+        pass.Clear();
 }
 
 } // namespace engine

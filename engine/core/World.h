@@ -14,6 +14,7 @@
 // Start runs for new components right before steps 2 and 3. Nothing here blocks: a backend
 // calls Frame() once per frame (headless: N times at a fixed step; desktop: from its event loop).
 #include "engine/core/Component.h"
+#include "engine/core/ComponentPass.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
@@ -183,10 +184,8 @@ private:
     void Disable(Component* c);
     void FlushPendingAwake();
     void RunPendingStarts();
-    template <class Hook>
-    void RunPass(Hook hook);
-    void MergePendingPass();
-    void RemoveFromPass(Component* c);
+    void AddToPasses(Component* c);
+    void RemoveFromPasses(Component* c);
 
     void DestroyObjectNow(SceneObject* object, bool eraseNow);
     void DestroyComponentNow(Component* c);
@@ -205,14 +204,12 @@ private:
     Scene* m_PersistentScene = nullptr;
     Scene* m_ActiveScene = nullptr;
 
-    std::vector<Component*> m_Pass;        // awoken components by (ExecutionOrder, creation)
-    std::vector<Component*> m_PendingPass; // awoken during a pass; merged after it
+    ComponentPass m_Passes[PASS_COUNT] = {ComponentPass(PASS_FIXED), ComponentPass(PASS_UPDATE),
+                                          ComponentPass(PASS_LATE)};
     std::vector<Component*> m_PendingStart;
     std::vector<Component*> m_PendingAwake;
-    int m_PassDepth = 0;
     int m_BatchDepth = 0;
     long m_NextSequence = 1;
-    bool m_PassHasHoles = false;
 
     std::vector<Weak<SceneObject>> m_DestroyObjects;
     std::vector<Weak<Component>> m_DestroyComponents;
