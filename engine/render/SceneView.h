@@ -1,0 +1,52 @@
+#pragma once
+// What the renderer draws this frame, gathered from a World: the main camera's matrices, the
+// render settings, the light, and every mesh and line that is drawn. Colours are read from the
+// shared materials at gathering time, so a change made during the frame shows in that frame.
+// Headless-safe: the desktop backend turns it into draw calls, tests inspect it.
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderSettings.h"
+
+#include <glm/glm.hpp>
+
+#include <string>
+#include <vector>
+
+namespace engine
+{
+
+class World;
+class MeshRenderer;
+
+struct MeshDraw
+{
+    const MeshRenderer* renderer = nullptr;
+    MeshRef mesh;
+    glm::mat4 model{1.0f};
+    glm::vec4 color{1.0f};
+    std::string texture; // the material's main texture, "" for none
+};
+
+struct LineDraw
+{
+    std::vector<glm::vec3> points; // world space
+    float width = 0.1f;
+    glm::vec4 color{1.0f};
+};
+
+struct SceneView
+{
+    bool hasCamera = false; // without a main camera only the clear colour is drawn
+    glm::mat4 view{1.0f};
+    glm::mat4 projection{1.0f};
+    glm::vec3 cameraPosition{0.0f};
+    RenderSettings settings;
+    glm::vec3 lightDirection{0.0f, -1.0f, 0.0f}; // the way the light travels, unit length
+    glm::vec3 lightColor{1.0f};                  // colour times intensity
+    // Opaque meshes first, in scene order; then translucent ones (alpha < 1), farthest first.
+    std::vector<MeshDraw> meshes;
+    std::vector<LineDraw> lines;
+};
+
+SceneView CollectSceneView(World& world);
+
+} // namespace engine
