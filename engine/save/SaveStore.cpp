@@ -1,0 +1,158 @@
+#include "engine/save/SaveStore.h"
+
+#include "engine/core/AtomicFile.h"
+#include "engine/core/Log.h"
+
+#include <nlohmann/json.hpp>
+
+namespace engine
+{
+namespace
+{
+constexpr const char* TAG = "SaveStore";
+
+// True if `value` nests deeper than `limit`. Stops descending past the limit, so the recursion itself
+// stays shallow whatever the value.
+bool DeeperThan(const nlohmann::json& value, int limit)
+{
+    if (!value.is_structured())
+        return false;
+    if (limit == 0)
+        return true;
+    for (const nlohmann::json& child : value)
+        if (DeeperThan(child, limit - 1))
+            return true;
+    return false;
+}
+} // namespace
+
+struct SaveStore::Impl
+{
+    nlohmann::json cache = nlohmann::json::object();
+    std::filesystem::path path;
+    // Size of the last file read or written: the next Commit reserves this much (plus room to grow) so the
+    // text is produced in one buffer without regrowing.
+    std::size_t lastSize = 0;
+};
+
+SaveStore::SaveStore() : m_Impl(std::make_unique<Impl>()) {}
+SaveStore::~SaveStore() = default;
+SaveStore::SaveStore(SaveStore&&) noexcept = default;
+SaveStore& SaveStore::operator=(SaveStore&&) noexcept = default;
+
+StoreOpenResult SaveStore::Open(const std::filesystem::path& path)
+{
+    Impl& impl = *m_Impl;
+    impl.path = path;
+    impl.cache = nlohmann::json::object();
+    impl.lastSize = 0;
+    StoreOpenResult result =
+        LoadStoreFile(path, TAG,
+                      [&impl](nlohmann::json& document, std::string& error)
+                      {
+                          if (!document.is_object())
+                          {
+                              error =
+                                  fmt::format("the top level is of type {}, not an object of saved values",
+                                              document.type_name());
+                              return false;
+                          }
+                          impl.cache = std::move(document);
+                          return true;
+                      });
+    if (result.status == StoreOpenStatus::Loaded)
+    {
+        std::error_code ec;
+        std::uintmax_t size = std::filesystem::file_size(path, ec);
+        impl.lastSize = ec ? 0 : static_cast<std::size_t>(size);
+    }
+    return result;
+}
+
+const std::filesystem::path& SaveStore::Path() const
+{
+    return m_Impl->path;
+}
+
+bool SaveStore::HasKey(std::string_view key) const
+{
+    return m_Impl->cache.contains(key);
+}
+
+void SaveStore::DeleteKey(std::string_view key)
+{
+    nlohmann::json& cache = m_Impl->cache;
+    auto it = cache.find(key);
+    if (it != cache.end())
+        cache.erase(it);
+}
+
+void SaveStore::DeleteAll()
+{
+    m_Impl->cache = nlohmann::json::object();
+}
+
+std::vector<std::string> SaveStore::Keys() const
+{
+    const nlohmann::json& cache = m_Impl->cache;
+    std::vector<std::string> keys;
+    keys.reserve(cache.size());
+    for (auto it = cache.begin(); it != cache.end(); ++it)
+        keys.push_back(it.key());
+    return keys;
+}
+
+void SaveStore::SetJson(std::string_view key, nlohmann::json value)
+{
+    if (DeeperThan(value, MAX_VALUE_DEPTH))
+    {
+        Log::Error(
+            TAG, fmt::format("value for key \"{}\" nests deeper than {} levels and was not stored: the save "
+                             "file could not be read back. Flatten the value.",
+                             key, MAX_VALUE_DEPTH));
+        return;
+    }
+    nlohmann::json& cache = m_Impl->cache;
+    auto it = cache.find(key);
+    if (it != cache.end())
+        *it = std::move(value);
+    else
+        cache.emplace(std::string(key), std::move(value));
+}
+
+const nlohmann::json* SaveStore::GetJson(std::string_view key) const
+{
+    const nlohmann::json& cache = m_Impl->cache;
+    auto it = cache.find(key);
+    return it == cache.end() ? nullptr : &*it;
+}
+
+IoResult SaveStore::Commit()
+{
+    Impl& impl = *m_Impl;
+    if (impl.path.empty())
+    {
+        IoResult result = IoResult::Failure("the save store has no file: call Open(path) before Commit()");
+        Log::Error(TAG, result.error);
+        return result;
+    }
+
+    // One pass of the serializer straight into a buffer reserved at about the expected size: dump() would
+    // grow its own string by doubling, copying the text several times over.
+    std::string bytes;
+    bytes.reserve(impl.lastSize + impl.lastSize / 8 + 4096);
+    // `replace`: a string with broken UTF-8 must not make every later commit fail.
+    nlohmann::detail::serializer<nlohmann::json> serializer(
+        nlohmann::detail::output_adapter<char, std::string>(bytes), ' ',
+        nlohmann::json::error_handler_t::replace);
+    serializer.dump(impl.cache, false, false, 0);
+
+    IoResult result = WriteFileAtomic(impl.path, bytes);
+    if (result.ok)
+        impl.lastSize = bytes.size();
+    else
+        Log::Error(TAG, fmt::format("save not committed, the previous file is kept: {}", result.error));
+    return result;
+}
+
+} // namespace engine
