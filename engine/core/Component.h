@@ -99,19 +99,26 @@ private:
 };
 
 // Which per-frame hooks T overrides: `&T::Update` names Component's own member unless T (or a base
-// between them) declares it.
+// between them) declares it. A hook T makes inaccessible counts as overridden, to be safe.
+#define ENGINE_HOOK_IS_BASE(T, Hook)                                                                         \
+    requires                                                                                                 \
+    {                                                                                                        \
+        requires std::is_same_v<decltype(&T::Hook), void (Component::*)()>;                                  \
+    }
+
 template <class T>
 constexpr unsigned char OverriddenHooks()
 {
     unsigned char hooks = 0;
-    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
+    if constexpr (!ENGINE_HOOK_IS_BASE(T, FixedUpdate))
         hooks |= 1u << 0;
-    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>)
+    if constexpr (!ENGINE_HOOK_IS_BASE(T, Update))
         hooks |= 1u << 1;
-    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
+    if constexpr (!ENGINE_HOOK_IS_BASE(T, LateUpdate))
         hooks |= 1u << 2;
     return hooks;
 }
+#undef ENGINE_HOOK_IS_BASE
 
 template <class T>
 Weak<T> WeakOf(T* component)

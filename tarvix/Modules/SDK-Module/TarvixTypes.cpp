@@ -1,6 +1,7 @@
 // Every component type that host-building operations and type pickers can create by name,
 // in declaration order. A new manager is added here.
 #include "Modules/SDK-Module/BaseGameManager.h"
+#include "Modules/SDK-Module/DBManager.h"
 #include "Modules/SDK-Module/EventDelegateManager.h"
 #include "Modules/SDK-Module/EventManager.h"
 #include "Modules/SDK-Module/RegisterType.h"
@@ -14,6 +15,7 @@ void RegisterSdkTypes(TypeRegistry& registry)
     RegisterType<TarvixSDK>(registry);
     RegisterType<BaseGameManager>(registry);
     RegisterType<GameManager>(registry);
+    RegisterType<DBManager>(registry);
 
     TypeInfo eventManager = MakeTypeInfo<EventManager>("Tarvix");
     eventManager.addTo = [](engine::SceneObject& o) -> engine::Component*
