@@ -2,6 +2,7 @@
 // dumped by the JSON library and written by hand (temporary file, write, flush, rename, directory flush).
 // The gap is SaveStore's own overhead. Times are wall-clock: flushing to disk is waiting, not computing.
 #include "BenchData.h"
+#include "ScratchDir.h"
 
 #include "engine/save/SaveStore.h"
 
@@ -15,31 +16,9 @@
 
 namespace
 {
-// A scratch directory for one benchmark, removed afterwards.
-class ScratchDir
-{
-public:
-    ScratchDir()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tarvix-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()))
-            m_Path = pattern;
-    }
-    ~ScratchDir()
-    {
-        std::error_code ec;
-        if (!m_Path.empty())
-            std::filesystem::remove_all(m_Path, ec);
-    }
-    const std::filesystem::path& Path() const { return m_Path; }
-
-private:
-    std::filesystem::path m_Path;
-};
-
 void BM_SaveStoreCommit_1MB(benchmark::State& state)
 {
-    ScratchDir dir;
+    bench::ScratchDir dir;
     engine::SaveStore store;
     store.Open(dir.Path() / "save.json");
     for (bench::BenchRecord& record : bench::MakeBenchRecords())
@@ -87,7 +66,7 @@ bool WriteByHand(const std::filesystem::path& path, const std::string& bytes)
 
 void BM_BareJsonAtomicWrite_1MB(benchmark::State& state)
 {
-    ScratchDir dir;
+    bench::ScratchDir dir;
     nlohmann::json document = nlohmann::json::object();
     for (bench::BenchRecord& record : bench::MakeBenchRecords())
         document[record.key] = std::move(record.value);
