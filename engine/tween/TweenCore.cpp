@@ -73,14 +73,14 @@ void TweenCore::Step(double seconds)
         }
         left = std::max(0.0, left - wait);
         m_Position = delay;
-        if (!m_Started)
-        {
-            m_Started = true;
-            Begin();
-            Fire(onStart);
-            if (Halted())
-                return;
-        }
+    }
+    if (!m_Started)
+    {
+        m_Started = true;
+        Begin();
+        Fire(onStart);
+        if (Halted())
+            return;
     }
     const double length = LoopDuration();
     const int count = LoopCount();
@@ -120,14 +120,16 @@ void TweenCore::Step(double seconds)
         m_LoopTime = 0.0;
         if (loopType != LoopType::Yoyo)
             m_RewindPending = true;
-        Fire(onStepComplete);
-        if (Halted())
-            return;
-        if (left <= TIME_SLACK)
+        const bool stepEndsHere = left <= TIME_SLACK;
+        if (stepEndsHere)
         {
-            Fire(onUpdate);
-            return;
+            Fire(onUpdate); // same order as at the last loop: update, then step complete
+            if (Halted())
+                return;
         }
+        Fire(onStepComplete);
+        if (Halted() || stepEndsHere)
+            return;
     }
 }
 
