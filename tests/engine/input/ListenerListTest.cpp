@@ -1,0 +1,48 @@
+#include "engine/input/ListenerList.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using namespace engine;
+
+TEST(ListenerListTest, CallsInOrderAndAddsDuringACallWaitForTheNextCall)
+{
+    ListenerList<int> list;
+    std::vector<int> calls;
+    list.Add([&](int v) { calls.push_back(v); });
+    list.Add(
+        [&](int v)
+        {
+            calls.push_back(v * 10);
+            if (v == 1)
+                list.Add([&](int w) { calls.push_back(w * 100); });
+        });
+    list.Invoke(1);
+    list.Invoke(2);
+    EXPECT_EQ(calls, (std::vector<int>{1, 10, 2, 20, 200}));
+    EXPECT_EQ(list.Count(), 3u);
+}
+
+TEST(ListenerListTest, SurvivesBeingDestroyedByItsOwnListener)
+{
+    auto list = std::make_unique<ListenerList<>>();
+    int after = 0;
+    list->Add([&] { list.reset(); });
+    list->Add([&] { ++after; }); // the snapshot still holds it: a call in progress completes
+    list->Invoke();
+    EXPECT_EQ(list, nullptr);
+    EXPECT_EQ(after, 1);
+}
+
+TEST(ListenerListTest, ClearStopsTheRestOfACall)
+{
+    ListenerList<> list;
+    int second = 0;
+    list.Add([&] { list.Clear(); });
+    list.Add([&] { ++second; });
+    list.Invoke();
+    EXPECT_EQ(second, 0);
+    EXPECT_TRUE(list.Empty());
+}
