@@ -28,7 +28,8 @@ public:
     IState() = default;
     IState(const IState&) = default;
     IState& operator=(const IState&) = default;
-    virtual ~IState() = default;
+    // Pure, so that only concrete state classes are ever made; defined below.
+    virtual ~IState() = 0;
 
     // The owning component; set by the owner when it is created, null for states held by an asset.
     engine::Component* StateObject = nullptr;
@@ -63,5 +64,7 @@ public:
 private:
     void ReportWrongOwner(const std::type_info& requested) const;
 };
+
+inline IState::~IState() = default;
 
 } // namespace Tarvix::Tech

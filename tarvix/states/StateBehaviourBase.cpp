@@ -57,7 +57,8 @@ void StateBehaviourBase::BuildStateTable()
                                            m_StateConfigSO->AssetName, config.StateName, name));
             continue;
         }
-        const std::type_info& stateType = typeid(*config.State);
+        const IState& state = *config.State;
+        const std::type_info& stateType = typeid(state);
         const StateClassInfo* info = registry.FindByType(stateType);
         if (info && info->ownerType != std::type_index(m_OwnerType))
         {

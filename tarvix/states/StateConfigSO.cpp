@@ -65,6 +65,11 @@ StateConfigLoad ReadAsset(const engine::AssetFile& file, const StateRegistry& re
     return result;
 }
 
+bool IsOfClass(const IState& state, const StateClassInfo& info)
+{
+    return std::type_index(typeid(state)) == info.type;
+}
+
 } // namespace
 
 StateConfigLoad StateConfigSO::LoadFromFile(const std::filesystem::path& path, const StateRegistry& registry)
@@ -112,7 +117,7 @@ void StateConfigSO::ReinitializeForType(const std::type_info& ownerType, const S
         }
         Config& kept = found->second;
         // A record whose object is missing or of another class has no authored values to keep.
-        if (!kept.State || std::type_index(typeid(*kept.State)) != info->type)
+        if (!kept.State || !IsOfClass(*kept.State, *info))
             kept.State = info->create();
         StatesList.push_back(std::move(kept));
     }
