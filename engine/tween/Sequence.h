@@ -7,6 +7,7 @@
 //   AppendCallback(f)  f runs when the timeline reaches the current end
 // A tween placed in a sequence stops running on its own; its delay and loops count inside the
 // sequence (endless loops are cut to one). The timeline cannot change once the sequence started.
+// A sequence plays its timeline linearly: eases belong to the tweens inside it.
 #include "engine/tween/Tween.h"
 
 namespace engine

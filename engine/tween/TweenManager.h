@@ -44,7 +44,7 @@ public:
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 
-    // ---- transforms (the target is the transform's scene object) ----
+    // ---- transforms of this manager's world (the target is the transform's scene object) ----
     Tween Move(Transform& transform, const glm::vec3& end, float duration);      // world position
     Tween LocalMove(Transform& transform, const glm::vec3& end, float duration); // local position
     Tween MoveX(Transform& transform, float end, float duration);                // one world axis

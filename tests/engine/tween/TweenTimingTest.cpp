@@ -45,7 +45,11 @@ TEST_P(MoveReachesTheEnd, OnTheFrameThatCoversItsDuration)
 // Float frame steps summed over a tween drift by a few ulps either way; none may cost a frame.
 INSTANTIATE_TEST_SUITE_P(FixedSteps, MoveReachesTheEnd,
                          ::testing::Values(StepCase{1.0f, 0.1, 10}, StepCase{0.5f, 1.0 / 60.0, 30},
-                                           StepCase{0.3f, 0.02, 15}, StepCase{0.7f, 0.07, 10}));
+                                           StepCase{0.3f, 0.02, 15}, StepCase{0.7f, 0.07, 10}),
+                         [](const auto& info) {
+                             return "Frames" + std::to_string(info.param.frames) + "_" +
+                                    std::to_string(info.index);
+                         });
 
 TEST_F(TweenTiming, LinearMoveIsHalfWayAtHalfTime)
 {
