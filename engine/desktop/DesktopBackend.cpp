@@ -1,0 +1,335 @@
+#include "engine/desktop/DesktopBackend.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/desktop/GlHeaders.h"
+#include "engine/desktop/OverlayRenderer.h"
+#include "engine/desktop/SceneRenderer.h"
+#include "engine/desktop/Screenshot.h"
+#include "engine/desktop/WindowFit.h"
+#include "engine/render/SceneView.h"
+#include "engine/render/ScreenSize.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+
+namespace engine::desktop
+{
+namespace
+{
+constexpr const char* TAG = "Desktop";
+constexpr double MINIMISED_FRAME_SECONDS = 0.1; // a hidden window still runs, slowly
+
+SDL_Event MouseButtonEvent(bool down, int x, int y)
+{
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+SDL_Event KeyboardEvent(bool down, const std::string& name)
+{
+    std::string spaced = name;
+    std::replace(spaced.begin(), spaced.end(), '_', ' ');
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = SDL_GetKeyFromName(spaced.c_str());
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(e.key.keysym.sym);
+    return e;
+}
+} // namespace
+
+DesktopBackend::DesktopBackend(World& world, DesktopOptions options)
+    : m_World(world), m_Options(std::move(options)), m_Input(InputSink{m_Options.onPointer, m_Options.onKey})
+{
+}
+
+DesktopBackend::~DesktopBackend()
+{
+    // The renderers free their buffers while the context is still current.
+    m_Scene.reset();
+    m_Overlay.reset();
+    if (m_Context)
+        SDL_GL_DeleteContext(m_Context);
+    if (m_Window)
+        SDL_DestroyWindow(m_Window);
+    if (m_SdlStarted)
+        SDL_Quit();
+}
+
+DesktopBackend::OpenResult DesktopBackend::Open(std::string& error)
+{
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    {
+        error = std::string("no video driver: ") + SDL_GetError();
+        return OpenResult::NoDisplay;
+    }
+    m_SdlStarted = true;
+#ifdef TARVIX_GLES
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+#else
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+#endif
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+    const int width = std::max(1, m_Options.windowWidth);
+    const int height = std::max(1, m_Options.windowHeight);
+    m_Window =
+        SDL_CreateWindow(m_Options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                         height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!m_Window)
+    {
+        error = std::string("cannot open an OpenGL window: ") + SDL_GetError();
+        return OpenResult::NoDisplay;
+    }
+    m_Context = SDL_GL_CreateContext(m_Window);
+    if (!m_Context)
+    {
+        error = std::string("no OpenGL 3.3 context: ") + SDL_GetError();
+        return OpenResult::NoDisplay;
+    }
+    m_Vsync = SDL_GL_SetSwapInterval(1) == 0;
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(m_Window)), &mode) == 0 &&
+        mode.refresh_rate > 0)
+        m_DisplayRate = mode.refresh_rate;
+
+    Log::Info(TAG, std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
+                       reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + " (" +
+                       SDL_GetCurrentVideoDriver() + ")");
+    m_Scene = std::make_unique<SceneRenderer>();
+    m_Overlay = std::make_unique<OverlayRenderer>();
+    if (!m_Scene->Init(error) || !m_Overlay->Init(error))
+        return OpenResult::Failed;
+    return OpenResult::Opened;
+}
+
+double DesktopBackend::Now() const
+{
+    using Clock = std::chrono::steady_clock;
+    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
+int DesktopBackend::Run(ScriptPlayer script)
+{
+    const int renderHook = m_World.AddStageHook(FrameStage::Render, [this] { Render(); });
+    const double start = Now();
+    double last = start;
+    bool first = true;
+    while (true)
+    {
+        const double frameStart = Now();
+        RefreshSizes();
+
+        // 1. Script steps that are due: finger and key steps now, a shot or quit after the frame.
+        for (const std::string& key : m_KeysToRelease)
+            m_Input.Handle(KeyboardEvent(false, key));
+        m_KeysToRelease.clear();
+        const std::vector<ScriptStep> due = script.TakeDue(frameStart - start);
+        for (const ScriptStep& step : due)
+            ApplyInputStep(step);
+
+        // 2. Window events.
+        PumpEvents(!script.Finished());
+        if (m_CloseRequested)
+        {
+            m_World.Quit();
+            break;
+        }
+
+        // 3. The frame.
+        const double dt = first ? 0.0 : frameStart - last;
+        first = false;
+        last = frameStart;
+        m_World.Frame(dt);
+
+        // 4. A due shot or quit, then present.
+        bool scriptQuit = false;
+        for (const ScriptStep& step : due)
+        {
+            if (step.verb == ScriptVerb::Shot && !TakeShot(step.name))
+                m_ShotFailed = true;
+            scriptQuit = scriptQuit || step.verb == ScriptVerb::Quit;
+        }
+        SDL_GL_SwapWindow(m_Window);
+        if (scriptQuit)
+            m_World.Quit();
+        if (m_World.IsQuitting())
+            break;
+
+        // 5. Wait for the next frame.
+        Pace(frameStart);
+    }
+    m_World.RemoveStageHook(renderHook);
+    return m_ShotFailed ? DESKTOP_EXIT_FAILED : DESKTOP_EXIT_OK;
+}
+
+void DesktopBackend::ApplyInputStep(const ScriptStep& step)
+{
+    const int x = static_cast<int>(std::lround(step.x));
+    const int y = static_cast<int>(std::lround(step.y));
+    switch (step.verb)
+    {
+    case ScriptVerb::Down:
+    case ScriptVerb::Up:
+        m_Input.Handle(MouseButtonEvent(step.verb == ScriptVerb::Down, x, y));
+        break;
+    case ScriptVerb::Move:
+    {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.state = SDL_BUTTON_LMASK;
+        e.motion.x = x;
+        e.motion.y = y;
+        m_Input.Handle(e);
+        break;
+    }
+    case ScriptVerb::Key:
+        m_Input.Handle(KeyboardEvent(true, step.name));
+        m_KeysToRelease.push_back(step.name);
+        break;
+    case ScriptVerb::Shot:
+    case ScriptVerb::Quit:
+        break; // after the frame
+    }
+}
+
+void DesktopBackend::RefreshSizes()
+{
+    int windowWidth = 1, windowHeight = 1;
+    SDL_GetWindowSize(m_Window, &windowWidth, &windowHeight);
+    const ScreenSize screen = GetScreenSize();
+    m_Input.SetSizes(windowWidth, windowHeight, screen.width, screen.height);
+}
+
+void DesktopBackend::PumpEvents(bool scripted)
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+    {
+        if (event.type == SDL_QUIT)
+        {
+            m_CloseRequested = true;
+            continue;
+        }
+        if (event.type == SDL_WINDOWEVENT)
+        {
+            switch (event.window.event)
+            {
+            case SDL_WINDOWEVENT_CLOSE:
+                m_CloseRequested = true;
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                m_Minimised = true;
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+                m_Minimised = false;
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                m_Unfocused = true;
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                m_Unfocused = false;
+                break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                RefreshSizes(); // input that follows in this batch uses the new size
+                break;
+            default:
+                break;
+            }
+            UpdateFocus(scripted);
+            continue;
+        }
+        // While a script plays, it alone moves the finger: a real pointer resting over the
+        // window would otherwise slip moves into a scripted drag.
+        if (!scripted)
+            m_Input.Handle(event);
+    }
+}
+
+void DesktopBackend::UpdateFocus(bool scripted)
+{
+    const bool focused = !m_Minimised && !m_Unfocused;
+    if (focused == m_World.HasFocus())
+        return;
+    // The release of a held button would go to another window; a scripted finger is lifted by
+    // its script.
+    if (!focused && !scripted)
+        m_Input.LiftAll();
+    m_World.SetApplicationFocus(focused);
+}
+
+void DesktopBackend::Render()
+{
+    int drawableWidth = 1, drawableHeight = 1;
+    SDL_GL_GetDrawableSize(m_Window, &drawableWidth, &drawableHeight);
+    const ScreenSize screen = GetScreenSize();
+    const PixelRect fit = FitScreen(drawableWidth, drawableHeight, screen.width, screen.height);
+
+    // The bars first, then everything else inside the screen's rectangle only.
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, drawableWidth, drawableHeight);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const int bottom = drawableHeight - fit.y - fit.height; // OpenGL counts rows from the bottom
+    glViewport(fit.x, bottom, fit.width, fit.height);
+    glScissor(fit.x, bottom, fit.width, fit.height);
+    glEnable(GL_SCISSOR_TEST);
+
+    m_Scene->Draw(CollectSceneView(m_World));
+    m_OverlayBatch.Clear();
+    if (m_Options.overlay)
+        m_Options.overlay(m_OverlayBatch);
+    m_Overlay->Draw(m_OverlayBatch, screen.width, screen.height);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+bool DesktopBackend::TakeShot(const std::string& name)
+{
+    int drawableWidth = 1, drawableHeight = 1;
+    SDL_GL_GetDrawableSize(m_Window, &drawableWidth, &drawableHeight);
+    const std::filesystem::path dir = m_Options.screenshotDir.empty() ? "." : m_Options.screenshotDir;
+    const std::string path = (dir / (name + ".png")).string();
+    std::string error;
+    if (!WriteScreenshot(path, drawableWidth, drawableHeight, error))
+    {
+        Log::Error(TAG, "shot \"" + name + "\" not written: " + error);
+        return false;
+    }
+    Log::Info(TAG, "wrote " + path);
+    return true;
+}
+
+void DesktopBackend::Pace(double frameStart)
+{
+    const int target = m_World.TargetFrameRate();
+    double frameSeconds = 0.0;
+    if (m_Minimised)
+        frameSeconds = MINIMISED_FRAME_SECONDS;
+    else if (target > 0)
+        frameSeconds = 1.0 / target;
+    else
+        // Vsync paces the loop; the cap only guards against a swap that does not wait.
+        frameSeconds = 1.0 / (m_Vsync ? 1.5 * m_DisplayRate : m_DisplayRate);
+    const double wait = frameStart + frameSeconds - Now();
+    if (wait > 0.001)
+        SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+}
+
+} // namespace engine::desktop

@@ -1,0 +1,84 @@
+#pragma once
+// The desktop backend: an SDL2 window with an OpenGL 3.3 core context (ES 3.0 with TARVIX_GLES)
+// that calls World::Frame once per frame on the monotonic clock. The engine owns the frame: the
+// backend feeds input before it, draws inside its Render stage, and presents after it.
+//
+// One loop turn:
+//   1. due script steps (ScriptPlayer.h): finger and key steps become window input
+//   2. window events: input (ignored while a script plays: the script owns the finger), resize,
+//      focus (minimised or unfocused -> SetApplicationFocus(false), back -> true), close
+//      (-> World::Quit, then the loop stops)
+//   3. World::Frame(real seconds since the last turn); its Render stage draws the main camera's
+//      view, the lines, then the overlay, scaled into the window with bars on the spare sides
+//   4. due script shot or quit, then present; stop if the world quits
+//   5. wait: vsync, and the world's TargetFrameRate when it is set (the display's rate otherwise)
+#include "engine/desktop/DesktopInput.h"
+#include "engine/desktop/DesktopOptions.h"
+#include "engine/desktop/OverlayBatch.h"
+#include "engine/desktop/ScriptPlayer.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Window;
+
+namespace engine
+{
+class World;
+}
+
+namespace engine::desktop
+{
+
+class SceneRenderer;
+class OverlayRenderer;
+
+class DesktopBackend
+{
+public:
+    DesktopBackend(World& world, DesktopOptions options);
+    ~DesktopBackend();
+    DesktopBackend(const DesktopBackend&) = delete;
+    DesktopBackend& operator=(const DesktopBackend&) = delete;
+
+    enum class OpenResult
+    {
+        Opened,
+        NoDisplay, // no video driver or no OpenGL context
+        Failed,    // the context came up but the renderer did not
+    };
+    // Opens the window and the renderer; `error` says why not.
+    OpenResult Open(std::string& error);
+    // Runs until the world quits or the window closes. Returns a DESKTOP_EXIT_* code.
+    int Run(ScriptPlayer script);
+
+private:
+    void RefreshSizes();
+    void PumpEvents(bool scripted);
+    void UpdateFocus(bool scripted);
+    void ApplyInputStep(const ScriptStep& step);
+    bool TakeShot(const std::string& name);
+    void Render();
+    void Pace(double frameStartSeconds);
+    double Now() const;
+
+    World& m_World;
+    DesktopOptions m_Options;
+    DesktopInput m_Input;
+    SDL_Window* m_Window = nullptr;
+    void* m_Context = nullptr;
+    bool m_SdlStarted = false;
+    bool m_Vsync = false;
+    int m_DisplayRate = 60;
+    std::unique_ptr<SceneRenderer> m_Scene;
+    std::unique_ptr<OverlayRenderer> m_Overlay;
+    OverlayBatch m_OverlayBatch;
+    bool m_CloseRequested = false;
+    bool m_Minimised = false;
+    bool m_Unfocused = false;
+    std::vector<std::string> m_KeysToRelease; // scripted key presses are released a frame later
+    bool m_ShotFailed = false;
+};
+
+} // namespace engine::desktop

@@ -1,0 +1,27 @@
+#pragma once
+// Draws an OverlayBatch over the whole logical screen, after the scene: no depth, alpha blended.
+#include "engine/desktop/GlProgram.h"
+#include "engine/desktop/OverlayBatch.h"
+
+namespace engine::desktop
+{
+
+class OverlayRenderer
+{
+public:
+    OverlayRenderer() = default;
+    ~OverlayRenderer();
+    OverlayRenderer(const OverlayRenderer&) = delete;
+    OverlayRenderer& operator=(const OverlayRenderer&) = delete;
+
+    bool Init(std::string& error);
+    // The viewport must already cover the screen's rectangle in the window.
+    void Draw(const OverlayBatch& batch, int screenWidth, int screenHeight);
+
+private:
+    GlProgram m_Program;
+    GLuint m_VertexArray = 0;
+    GLuint m_VertexBuffer = 0;
+};
+
+} // namespace engine::desktop

@@ -1,0 +1,231 @@
+#include "engine/desktop/PlayScript.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace engine::desktop
+{
+namespace
+{
+struct LineError
+{
+    std::string reason;
+};
+
+std::vector<std::string> Words(std::string_view line)
+{
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    while (i < line.size())
+    {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r'))
+            ++i;
+        const std::size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+            ++i;
+        if (i > start)
+            words.emplace_back(line.substr(start, i - start));
+    }
+    return words;
+}
+
+// Locale-free enough for script numbers: the program runs in the "C" locale.
+bool ToNumber(const std::string& word, double& out)
+{
+    if (word.empty())
+        return false;
+    char* end = nullptr;
+    out = std::strtod(word.c_str(), &end);
+    return end == word.c_str() + word.size() && std::isfinite(out);
+}
+
+double Number(const std::string& word, const char* what)
+{
+    double value = 0.0;
+    if (!ToNumber(word, value))
+        throw LineError{std::string(what) + " \"" + word + "\" is not a number"};
+    return value;
+}
+
+bool IsPlainName(const std::string& name)
+{
+    if (name.empty() || name[0] == '.')
+        return false;
+    for (char c : name)
+    {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                        c == '_' || c == '-' || c == '.';
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+bool VerbFromWord(const std::string& word, ScriptVerb& verb)
+{
+    static const std::pair<const char*, ScriptVerb> VERBS[] = {
+        {"down", ScriptVerb::Down}, {"move", ScriptVerb::Move}, {"up", ScriptVerb::Up},
+        {"key", ScriptVerb::Key},   {"shot", ScriptVerb::Shot}, {"quit", ScriptVerb::Quit},
+    };
+    for (const auto& [name, v] : VERBS)
+        if (word == name)
+        {
+            verb = v;
+            return true;
+        }
+    return false;
+}
+
+// Reads one non-empty line into `step`; `fingerDown` carries the finger state between lines.
+void ParseLine(const std::vector<std::string>& words, const ScriptLimits& limits, double previousTime,
+               bool& fingerDown, ScriptStep& step)
+{
+    if (words[0] != "at" || words.size() < 3)
+        throw LineError{"expected \"at SECONDS ACTION ...\""};
+    step.time = Number(words[1], "time");
+    if (step.time < 0.0)
+        throw LineError{"time " + words[1] + " is negative"};
+    if (step.time < previousTime)
+    {
+        std::ostringstream previous;
+        previous << previousTime;
+        throw LineError{"time " + words[1] + " is before the previous line's " + previous.str() +
+                        " (times never go back)"};
+    }
+    if (!VerbFromWord(words[2], step.verb))
+        throw LineError{"unknown action \"" + words[2] + "\": use down, move, up, key, shot or quit"};
+    const std::size_t arguments = words.size() - 3;
+    const std::string verb = words[2];
+    switch (step.verb)
+    {
+    case ScriptVerb::Down:
+    case ScriptVerb::Move:
+    case ScriptVerb::Up:
+    {
+        if (arguments != 2)
+            throw LineError{verb + " needs X Y in window pixels, got " + std::to_string(arguments) +
+                            " values"};
+        step.x = static_cast<float>(Number(words[3], "x"));
+        step.y = static_cast<float>(Number(words[4], "y"));
+        const bool outside = step.x < 0.0f || step.y < 0.0f ||
+                             (limits.windowWidth > 0 && step.x >= static_cast<float>(limits.windowWidth)) ||
+                             (limits.windowHeight > 0 && step.y >= static_cast<float>(limits.windowHeight));
+        if (outside)
+        {
+            std::string reason = "point " + words[3] + " " + words[4] + " is outside the window";
+            if (limits.windowWidth > 0 && limits.windowHeight > 0)
+                reason += " (" + std::to_string(limits.windowWidth) + "x" +
+                          std::to_string(limits.windowHeight) + ")";
+            throw LineError{reason};
+        }
+        if (step.verb == ScriptVerb::Down && fingerDown)
+            throw LineError{"down while the finger is already down: lift it with \"up\" first"};
+        if (step.verb != ScriptVerb::Down && !fingerDown)
+            throw LineError{verb + " without a finger down: press it with \"down\" first"};
+        fingerDown = step.verb != ScriptVerb::Up;
+        break;
+    }
+    case ScriptVerb::Key:
+        if (arguments != 1)
+            throw LineError{"key needs one NAME"};
+        step.name = words[3];
+        if (limits.isKeyName ? !limits.isKeyName(step.name) : !IsPlainName(step.name))
+            throw LineError{"unknown key \"" + step.name + "\""};
+        break;
+    case ScriptVerb::Shot:
+        if (arguments != 1)
+            throw LineError{"shot needs one NAME"};
+        step.name = words[3];
+        if (!IsPlainName(step.name))
+            throw LineError{"picture name \"" + step.name +
+                            "\" may use only letters, digits, '-', '_' and '.' (not first)"};
+        break;
+    case ScriptVerb::Quit:
+        if (arguments != 0)
+            throw LineError{"quit takes nothing after it"};
+        break;
+    }
+}
+} // namespace
+
+const char* ScriptVerbName(ScriptVerb verb)
+{
+    switch (verb)
+    {
+    case ScriptVerb::Down:
+        return "down";
+    case ScriptVerb::Move:
+        return "move";
+    case ScriptVerb::Up:
+        return "up";
+    case ScriptVerb::Key:
+        return "key";
+    case ScriptVerb::Shot:
+        return "shot";
+    case ScriptVerb::Quit:
+        return "quit";
+    }
+    return "?";
+}
+
+std::string ScriptParseResult::Message() const
+{
+    return errorLine > 0 ? "line " + std::to_string(errorLine) + ": " + error : error;
+}
+
+ScriptParseResult ParsePlayScript(std::string_view text, const ScriptLimits& limits)
+{
+    ScriptParseResult result;
+    double previousTime = 0.0;
+    bool fingerDown = false;
+    int lineNumber = 0;
+    std::size_t start = 0;
+    while (start <= text.size())
+    {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        const std::size_t hash = line.find('#');
+        if (hash != std::string_view::npos)
+            line = line.substr(0, hash);
+        const std::vector<std::string> words = Words(line);
+        if (words.empty())
+            continue;
+        ScriptStep step;
+        step.line = lineNumber;
+        try
+        {
+            ParseLine(words, limits, previousTime, fingerDown, step);
+        }
+        catch (const LineError& e)
+        {
+            result.errorLine = lineNumber;
+            result.error = e.reason;
+            result.script.steps.clear();
+            return result;
+        }
+        previousTime = step.time;
+        result.script.steps.push_back(std::move(step));
+    }
+    result.ok = true;
+    return result;
+}
+
+ScriptParseResult LoadPlayScript(const std::string& path, const ScriptLimits& limits)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+    {
+        ScriptParseResult result;
+        result.error = "cannot read the script " + path;
+        return result;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return ParsePlayScript(text.str(), limits);
+}
+
+} // namespace engine::desktop

@@ -1,0 +1,25 @@
+#pragma once
+// Plays a World in a desktop window until it quits or the window is closed.
+//
+// In order: the play script (if any) is read and checked, and a bad one is refused with
+// DESKTOP_EXIT_BAD_SCRIPT before anything opens; without a display (no DISPLAY or
+// WAYLAND_DISPLAY, and no SDL_VIDEODRIVER chosen) or without an OpenGL context it returns
+// DESKTOP_EXIT_NO_DISPLAY; otherwise it opens the window and runs the loop (DesktopBackend.h).
+// Each failure is logged as one line under the "Desktop" tag.
+#include "engine/desktop/DesktopOptions.h"
+
+namespace engine
+{
+class World;
+}
+
+namespace engine::desktop
+{
+
+int RunDesktop(World& world, const DesktopOptions& options);
+
+// Whether `name` is a key the window system knows ("Escape", "Space", "A"; '_' for a space, as
+// in "Left_Shift"). Used to check play scripts.
+bool IsKnownKeyName(const std::string& name);
+
+} // namespace engine::desktop

@@ -1,0 +1,77 @@
+#include "engine/desktop/Shaders.h"
+
+namespace engine::desktop::shaders
+{
+
+const char* const SCENE_VERTEX = R"(
+layout(location = 0) in vec3 a_Position;
+layout(location = 1) in vec3 a_Normal;
+uniform mat4 u_Model;
+uniform mat4 u_ViewProjection;
+uniform mat3 u_NormalMatrix;
+out vec3 v_WorldPosition;
+out vec3 v_Normal;
+void main()
+{
+    vec4 world = u_Model * vec4(a_Position, 1.0);
+    v_WorldPosition = world.xyz;
+    v_Normal = u_NormalMatrix * a_Normal;
+    gl_Position = u_ViewProjection * world;
+}
+)";
+
+const char* const SCENE_FRAGMENT = R"(
+in vec3 v_WorldPosition;
+in vec3 v_Normal;
+uniform vec4 u_Color;
+uniform int u_Lit;
+uniform vec3 u_Ambient;
+uniform vec3 u_LightDirection; // the way the light travels
+uniform vec3 u_LightColor;
+uniform vec3 u_CameraPosition;
+uniform int u_Fog;
+uniform vec3 u_FogColor;
+uniform vec2 u_FogRange; // start, end
+out vec4 o_Color;
+void main()
+{
+    vec3 color = u_Color.rgb;
+    if (u_Lit != 0)
+    {
+        vec3 n = normalize(v_Normal);
+        float diffuse = max(dot(n, -u_LightDirection), 0.0);
+        color *= min(u_Ambient + u_LightColor * diffuse, vec3(1.0));
+    }
+    if (u_Fog != 0)
+    {
+        float d = distance(v_WorldPosition, u_CameraPosition);
+        float visibility = clamp((u_FogRange.y - d) / max(u_FogRange.y - u_FogRange.x, 0.0001), 0.0, 1.0);
+        color = mix(u_FogColor, color, visibility);
+    }
+    o_Color = vec4(color, u_Color.a);
+}
+)";
+
+const char* const OVERLAY_VERTEX = R"(
+layout(location = 0) in vec2 a_Position;
+layout(location = 1) in vec4 a_Color;
+uniform vec2 u_ScreenSize;
+out vec4 v_Color;
+void main()
+{
+    vec2 ndc = vec2(a_Position.x / u_ScreenSize.x * 2.0 - 1.0, 1.0 - a_Position.y / u_ScreenSize.y * 2.0);
+    v_Color = a_Color;
+    gl_Position = vec4(ndc, 0.0, 1.0);
+}
+)";
+
+const char* const OVERLAY_FRAGMENT = R"(
+in vec4 v_Color;
+out vec4 o_Color;
+void main()
+{
+    o_Color = v_Color;
+}
+)";
+
+} // namespace engine::desktop::shaders

@@ -1,0 +1,16 @@
+#pragma once
+// Shader bodies (no version line: GlProgram adds the one for the build). Only what GLSL 3.30 and
+// GLSL ES 3.00 share: in/out, layout locations on vertex inputs, plain uniforms, one output.
+namespace engine::desktop::shaders
+{
+
+// Meshes, lines and billboards. Attributes: 0 position, 1 normal. Lambert lighting with ambient
+// light when u_Lit is 1, flat colour otherwise; linear fog by distance from the camera.
+extern const char* const SCENE_VERTEX;
+extern const char* const SCENE_FRAGMENT;
+
+// Screen-space overlay in engine pixels (origin top-left). Attributes: 0 position, 1 colour.
+extern const char* const OVERLAY_VERTEX;
+extern const char* const OVERLAY_FRAGMENT;
+
+} // namespace engine::desktop::shaders

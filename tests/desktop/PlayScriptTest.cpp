@@ -1,0 +1,122 @@
+#include "engine/desktop/PlayScript.h"
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine::desktop;
+
+namespace
+{
+TEST(PlayScript, ReadsEveryActionWithItsTimeAndLine)
+{
+    const ScriptParseResult r = ParsePlayScript("# a tap, a key and a picture\n"
+                                                "\n"
+                                                "at 0.5 down 100 200\n"
+                                                "at 0.5 move 110.5 220   # drag\n"
+                                                "at 1   up 120 230\n"
+                                                "\tat 1.25 key Escape\r\n"
+                                                "at 2 shot title-screen_1\n"
+                                                "at 3 quit");
+    ASSERT_TRUE(r.ok) << r.Message();
+    const auto& s = r.script.steps;
+    ASSERT_EQ(s.size(), 6u);
+    EXPECT_EQ(s[0].verb, ScriptVerb::Down);
+    EXPECT_EQ(s[0].time, 0.5);
+    EXPECT_EQ(s[0].x, 100.0f);
+    EXPECT_EQ(s[0].y, 200.0f);
+    EXPECT_EQ(s[0].line, 3);
+    EXPECT_EQ(s[1].verb, ScriptVerb::Move);
+    EXPECT_EQ(s[1].x, 110.5f);
+    EXPECT_EQ(s[2].verb, ScriptVerb::Up);
+    EXPECT_EQ(s[3].verb, ScriptVerb::Key);
+    EXPECT_EQ(s[3].name, "Escape");
+    EXPECT_EQ(s[3].line, 6);
+    EXPECT_EQ(s[4].verb, ScriptVerb::Shot);
+    EXPECT_EQ(s[4].name, "title-screen_1");
+    EXPECT_EQ(s[5].verb, ScriptVerb::Quit);
+    EXPECT_EQ(s[5].time, 3.0);
+}
+
+TEST(PlayScript, AnEmptyScriptIsFine)
+{
+    const ScriptParseResult r = ParsePlayScript("\n# nothing to do\n   \n");
+    EXPECT_TRUE(r.ok);
+    EXPECT_TRUE(r.script.steps.empty());
+}
+
+struct BadLine
+{
+    const char* text;
+    int line;
+    const char* reason; // part of the message
+};
+
+class PlayScriptRefuses : public ::testing::TestWithParam<BadLine>
+{
+};
+
+TEST_P(PlayScriptRefuses, NamingTheLineAndTheReason)
+{
+    ScriptLimits limits;
+    limits.windowWidth = 540;
+    limits.windowHeight = 960;
+    const ScriptParseResult r = ParsePlayScript(GetParam().text, limits);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.script.steps.empty()) << "nothing of a refused script is kept";
+    EXPECT_EQ(r.errorLine, GetParam().line) << r.Message();
+    EXPECT_NE(r.Message().find(GetParam().reason), std::string::npos) << r.Message();
+    EXPECT_EQ(r.Message().rfind("line " + std::to_string(GetParam().line) + ": ", 0), 0u) << r.Message();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadLines, PlayScriptRefuses,
+    ::testing::Values(
+        BadLine{"after 1 quit", 1, "expected \"at SECONDS ACTION"},
+        BadLine{"at 1", 1, "expected \"at SECONDS ACTION"},
+        BadLine{"at soon quit", 1, "time \"soon\" is not a number"},
+        BadLine{"at 1e999 quit", 1, "is not a number"}, BadLine{"at -1 quit", 1, "negative"},
+        BadLine{"at 2 shot a\nat 1 quit", 2, "before the previous line's 2"},
+        BadLine{"at 1 jump", 1, "unknown action \"jump\""}, BadLine{"at 1 down 10", 1, "down needs X Y"},
+        BadLine{"at 1 down 10 20 30", 1, "down needs X Y"},
+        BadLine{"at 1 down ten 20", 1, "x \"ten\" is not a number"},
+        BadLine{"at 1 down 10 2O", 1, "y \"2O\" is not a number"},
+        BadLine{"at 1 down 540 10", 1, "outside the window (540x960)"},
+        BadLine{"at 1 down -1 10", 1, "outside the window"},
+        BadLine{"at 1 move 10 10", 1, "move without a finger down"},
+        BadLine{"at 1 down 1 1\nat 2 up 1 1\nat 3 up 1 1", 3, "up without a finger down"},
+        BadLine{"at 1 down 1 1\n# again\nat 2 down 1 1", 3, "already down"},
+        BadLine{"at 1 key", 1, "key needs one NAME"}, BadLine{"at 1 key a/b", 1, "unknown key \"a/b\""},
+        BadLine{"at 1 shot", 1, "shot needs one NAME"},
+        BadLine{"at 1 shot ../escape", 1, "picture name \"../escape\""},
+        BadLine{"at 1 shot .hidden", 1, "picture name"}, BadLine{"at 1 quit now", 1, "quit takes nothing"}));
+
+TEST(PlayScript, KeyNamesAreCheckedByTheGivenTest)
+{
+    ScriptLimits limits;
+    limits.isKeyName = [](const std::string& name) { return name == "Space"; };
+    EXPECT_TRUE(ParsePlayScript("at 1 key Space", limits).ok);
+    const ScriptParseResult r = ParsePlayScript("at 1 key Spcae", limits);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.Message(), "line 1: unknown key \"Spcae\"");
+}
+
+TEST(PlayScript, WithoutLimitsAnyPointInFrontOfTheOriginIsFine)
+{
+    EXPECT_TRUE(ParsePlayScript("at 0 down 5000 9000\nat 0 up 0 0").ok);
+}
+
+TEST(PlayScript, LoadsAFileOrSaysItCannot)
+{
+    tests::TempDir dir;
+    const auto path = dir.WriteFile("play.txt", "at 0.1 shot a\nat 0.2 quit\n");
+    const ScriptParseResult r = LoadPlayScript(path.string());
+    ASSERT_TRUE(r.ok) << r.Message();
+    EXPECT_EQ(r.script.steps.size(), 2u);
+
+    const ScriptParseResult missing = LoadPlayScript((dir / "missing.txt").string());
+    EXPECT_FALSE(missing.ok);
+    EXPECT_EQ(missing.errorLine, 0);
+    EXPECT_NE(missing.Message().find("cannot read the script"), std::string::npos);
+}
+} // namespace
