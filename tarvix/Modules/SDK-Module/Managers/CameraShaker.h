@@ -1,0 +1,30 @@
+#pragma once
+// Shakes the position of a camera, one shake at a time: a call while a shake runs is ignored.
+#include "engine/core/Component.h"
+#include "engine/tween/Tween.h"
+
+#include <mutex>
+
+namespace engine
+{
+class SceneObject;
+}
+
+namespace Tarvix::Tech
+{
+
+class CameraShaker : public engine::Component
+{
+public:
+    // Shakes the transform of the camera on `cameraObject` (randomness 0, fading out) unless a shake
+    // is running. An object without a camera is skipped with a warning.
+    void shake(engine::SceneObject* cameraObject, float duration, float strength, int vibrato);
+
+    bool IsShaking() const;
+
+private:
+    engine::Tween shakeTween;
+    mutable std::mutex syncLock; // makes the check-and-start of a shake one step
+};
+
+} // namespace Tarvix::Tech
