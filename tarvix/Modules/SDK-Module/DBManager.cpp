@@ -1,5 +1,8 @@
 #include "Modules/SDK-Module/DBManager.h"
 
+#include "Modules/SDK-Module/TarvixSDK.h"
+#include "flow/ScreenManager.h"
+
 #include "engine/core/AtomicFile.h"
 #include "engine/core/DataDir.h"
 #include "engine/core/Log.h"
@@ -26,6 +29,25 @@ void DBManager::Init()
         m_Store.SetJson(DUMMY_KEY, nlohmann::json(DUMMY_KEY));
         CommitDB();
     }
+}
+
+void DBManager::OnEnable()
+{
+    // Only an existing host: a store on its own must not create one.
+    ScreenManager* screens = nullptr;
+    if (!TarvixSDK::HasInstance() || !TarvixSDK::Instance()->TryGetManager(screens) ||
+        m_SubscribedScreenManager.Get() == screens)
+        return;
+    // Never removed, as the switch must commit even while this component is disabled; the
+    // handle keeps a destroyed store from being called.
+    engine::Weak<DBManager> self = engine::WeakOf(this);
+    screens->OnBeforeSwitchScene.Add(
+        [self]
+        {
+            if (DBManager* db = self.Get())
+                db->OnBeforeSwitchScene();
+        });
+    m_SubscribedScreenManager = engine::WeakOf<engine::Component>(screens);
 }
 
 void DBManager::OnApplicationFocus(bool hasFocus)

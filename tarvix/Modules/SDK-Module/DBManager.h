@@ -5,6 +5,7 @@
 // the headers that include this one.
 #include "Modules/SDK-Module/ITarvixManager.h"
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/IoResult.h"
 #include "engine/core/JsonFwd.h"
 #include "engine/save/SaveStore.h"
@@ -22,6 +23,8 @@ public:
     static inline const std::string DUMMY_KEY = "Dummy";
 
     void Init() override;
+    // Subscribes to the host's ScreenManager, if any, so a switch by index commits first.
+    void OnEnable() override;
     void OnApplicationFocus(bool hasFocus) override;
 
     bool HasKey(const std::string& key) const;
@@ -53,6 +56,8 @@ public:
 private:
     engine::SaveStore m_Store;
     bool m_Initialised = false;
+    // The screen manager subscribed to; enabling again does not subscribe twice.
+    engine::Weak<engine::Component> m_SubscribedScreenManager;
 };
 
 } // namespace Tarvix::Tech

@@ -6,6 +6,17 @@
 #include "Modules/SDK-Module/EventManager.h"
 #include "Modules/SDK-Module/RegisterType.h"
 #include "Modules/SDK-Module/TarvixSDK.h"
+#include "Modules/UI-Module/CanvasEntity.h"
+#include "Modules/UI-Module/CanvasManager.h"
+#include "Modules/UI-Module/CurrencyPanelUI.h"
+#include "Modules/UI-Module/GameStartPanelUI.h"
+#include "Modules/UI-Module/IUIObject.h"
+#include "Modules/UI-Module/SimpleUI.h"
+#include "Modules/UI-Module/UIManager.h"
+#include "currency/CurrencyManager.h"
+#include "flow/LevelManager.h"
+#include "flow/OnButtonClickLoadScene.h"
+#include "flow/ScreenManager.h"
 
 namespace Tarvix::Tech
 {
@@ -25,6 +36,17 @@ void RegisterSdkTypes(TypeRegistry& registry)
     };
     registry.Register(eventManager);
     RegisterType<EventDelegateManager>(registry);
+    RegisterType<UIManager>(registry);
+    RegisterType<IUIObject>(registry);
+    RegisterType<SimpleUI>(registry);
+    RegisterType<GameStartPanelUI>(registry);
+    RegisterType<CanvasEntity>(registry);
+    RegisterType<CanvasManager>(registry);
+    RegisterType<CurrencyManager>(registry);
+    RegisterType<CurrencyPanelUI>(registry);
+    RegisterType<ScreenManager>(registry);
+    RegisterType<LevelManager>(registry);
+    RegisterType<OnButtonClickLoadScene>(registry);
 }
 
 } // namespace Tarvix::Tech

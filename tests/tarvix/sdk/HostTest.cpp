@@ -186,7 +186,8 @@ TEST_F(HostTest, PerSceneHostWakesItsManagersBeforeTheirEnableHooks)
     auto* host = static_cast<CountingGameManager*>(BaseGameManager::Instance());
     ASSERT_NE(host, nullptr);
     EXPECT_NE(host->GetManager<SceneLevelManager>(), nullptr);
-    EXPECT_EQ(host->GetFilteredTypeList(), std::vector<std::string>{});
+    // The SDK's own scene-level managers; the test's ones are registered under "Game".
+    EXPECT_EQ(host->GetFilteredTypeList(), std::vector<std::string>{"Tarvix.Tech.LevelManager"});
 }
 
 TEST_F(HostTest, SceneSingletonWarnsOnDuplicatesAndNeverCreates)
