@@ -4,11 +4,15 @@
 #include "engine/core/World.h"
 #include "engine/desktop/GlHeaders.h"
 #include "engine/desktop/OverlayRenderer.h"
+#include "engine/desktop/ParticleRenderer.h"
 #include "engine/desktop/SceneRenderer.h"
 #include "engine/desktop/Screenshot.h"
+#include "engine/desktop/UIPainter.h"
 #include "engine/desktop/WindowFit.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/SceneView.h"
 #include "engine/render/ScreenSize.h"
+#include "engine/ui/UIDrawList.h"
 
 #include <SDL.h>
 
@@ -50,14 +54,50 @@ SDL_Event KeyboardEvent(bool down, const std::string& name)
 } // namespace
 
 DesktopBackend::DesktopBackend(World& world, DesktopOptions options)
-    : m_World(world), m_Options(std::move(options)), m_Input(InputSink{m_Options.onPointer, m_Options.onKey})
+    : m_World(world), m_Options(std::move(options)),
+      m_Input(InputSink{[this](const PointerEvent& e) { ForwardPointer(e); },
+                        [this](const KeyEvent& e) { ForwardKey(e); }}),
+      m_InputSystem(Input::Install(world))
 {
+}
+
+void DesktopBackend::ForwardPointer(const PointerEvent& e)
+{
+    // Queued now, delivered in the Input stage of the coming frame.
+    switch (e.phase)
+    {
+    case PointerPhase::Down:
+        m_InputSystem.PushFingerDown(e.fingerId, e.screen.x, e.screen.y);
+        break;
+    case PointerPhase::Move:
+        m_InputSystem.PushFingerMove(e.fingerId, e.screen.x, e.screen.y);
+        break;
+    case PointerPhase::Up:
+        m_InputSystem.PushFingerUp(e.fingerId, e.screen.x, e.screen.y);
+        break;
+    case PointerPhase::Hover:
+        m_InputSystem.PushPointerMove(e.screen.x, e.screen.y);
+        break;
+    }
+    if (m_Options.onPointer)
+        m_Options.onPointer(e);
+}
+
+void DesktopBackend::ForwardKey(const KeyEvent& e)
+{
+    if (e.pressed)
+        m_InputSystem.PushKeyDown(e.name);
+    else
+        m_InputSystem.PushKeyUp(e.name);
+    if (m_Options.onKey)
+        m_Options.onKey(e);
 }
 
 DesktopBackend::~DesktopBackend()
 {
     // The renderers free their buffers while the context is still current.
     m_Scene.reset();
+    m_Particles.reset();
     m_Overlay.reset();
     if (m_Context)
         SDL_GL_DeleteContext(m_Context);
@@ -113,8 +153,9 @@ DesktopBackend::OpenResult DesktopBackend::Open(std::string& error)
                        reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + " (" +
                        SDL_GetCurrentVideoDriver() + ")");
     m_Scene = std::make_unique<SceneRenderer>();
+    m_Particles = std::make_unique<ParticleRenderer>();
     m_Overlay = std::make_unique<OverlayRenderer>();
-    if (!m_Scene->Init(error) || !m_Overlay->Init(error))
+    if (!m_Scene->Init(error) || !m_Particles->Init(error) || !m_Overlay->Init(error))
         return OpenResult::Failed;
     return OpenResult::Opened;
 }
@@ -292,8 +333,12 @@ void DesktopBackend::Render()
     glScissor(fit.x, bottom, fit.width, fit.height);
     glEnable(GL_SCISSOR_TEST);
 
-    m_Scene->Draw(CollectSceneView(m_World));
+    const SceneView view = CollectSceneView(m_World);
+    m_Scene->Draw(view);
+    m_Particles->Draw(view);
+    // The UI on top of the scene, then the backend's own extras on top of the UI.
     m_OverlayBatch.Clear();
+    PaintUI(CollectDrawList(m_World), m_OverlayBatch);
     if (m_Options.overlay)
         m_Options.overlay(m_OverlayBatch);
     m_Overlay->Draw(m_OverlayBatch, screen.width, screen.height);

@@ -3,13 +3,16 @@
 // that calls World::Frame once per frame on the monotonic clock. The engine owns the frame: the
 // backend feeds input before it, draws inside its Render stage, and presents after it.
 //
+// Fingers and keys go to the world's InputSystem (engine/input), installed if the game has not.
+//
 // One loop turn:
 //   1. due script steps (ScriptPlayer.h): finger and key steps become window input
 //   2. window events: input (ignored while a script plays: the script owns the finger), resize,
 //      focus (minimised or unfocused -> SetApplicationFocus(false), back -> true), close
 //      (-> World::Quit, then the loop stops)
 //   3. World::Frame(real seconds since the last turn); its Render stage draws the main camera's
-//      view, the lines, then the overlay, scaled into the window with bars on the spare sides
+//      view (meshes, lines, particles), then the UI's draw list, then the options' overlay,
+//      scaled into the window with bars on the spare sides
 //   4. due script shot or quit, then present; stop if the world quits
 //   5. wait: vsync, and the world's TargetFrameRate when it is set (the display's rate otherwise)
 #include "engine/desktop/DesktopInput.h"
@@ -26,12 +29,14 @@ struct SDL_Window;
 namespace engine
 {
 class World;
-}
+class InputSystem;
+} // namespace engine
 
 namespace engine::desktop
 {
 
 class SceneRenderer;
+class ParticleRenderer;
 class OverlayRenderer;
 
 class DesktopBackend
@@ -54,6 +59,8 @@ public:
     int Run(ScriptPlayer script);
 
 private:
+    void ForwardPointer(const PointerEvent& e);
+    void ForwardKey(const KeyEvent& e);
     void RefreshSizes();
     void PumpEvents(bool scripted);
     void UpdateFocus(bool scripted);
@@ -66,12 +73,14 @@ private:
     World& m_World;
     DesktopOptions m_Options;
     DesktopInput m_Input;
+    InputSystem& m_InputSystem;
     SDL_Window* m_Window = nullptr;
     void* m_Context = nullptr;
     bool m_SdlStarted = false;
     bool m_Vsync = false;
     int m_DisplayRate = 60;
     std::unique_ptr<SceneRenderer> m_Scene;
+    std::unique_ptr<ParticleRenderer> m_Particles;
     std::unique_ptr<OverlayRenderer> m_Overlay;
     OverlayBatch m_OverlayBatch;
     bool m_CloseRequested = false;

@@ -3,13 +3,15 @@
 #include <stb/stb_easy_font.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace engine::desktop
 {
 namespace
 {
-constexpr float FONT_CAP_HEIGHT = 7.0f; // the font's capitals are 7 units tall
+constexpr float FONT_CAP_HEIGHT = 7.0f;   // the font's capitals are 7 units tall
+constexpr float FONT_LINE_HEIGHT = 12.0f; // and its lines 12 apart
 
 // The font only knows printable ASCII; anything else would read past its tables.
 std::string Printable(const std::string& text)
@@ -47,6 +49,31 @@ void OverlayBatch::AddRect(const OverlayRect& r, const glm::vec4& color)
                       {{a, color}, {b, color}, {c, color}, {a, color}, {c, color}, {d, color}});
 }
 
+void OverlayBatch::AddQuad(const std::array<glm::vec2, 4>& c, const glm::vec4& color)
+{
+    m_Vertices.insert(
+        m_Vertices.end(),
+        {{c[0], color}, {c[1], color}, {c[2], color}, {c[0], color}, {c[2], color}, {c[3], color}});
+}
+
+void OverlayBatch::AddTriangle(const glm::vec2& a, const glm::vec2& b, const glm::vec2& c,
+                               const glm::vec4& color)
+{
+    m_Vertices.insert(m_Vertices.end(), {{a, color}, {b, color}, {c, color}});
+}
+
+void OverlayBatch::AddDisc(const glm::vec2& centre, float radius, const glm::vec4& color, int segments)
+{
+    segments = std::max(segments, 3);
+    for (int i = 0; i < segments; ++i)
+    {
+        const float a0 = 6.2831853f * static_cast<float>(i) / static_cast<float>(segments);
+        const float a1 = 6.2831853f * static_cast<float>(i + 1) / static_cast<float>(segments);
+        AddTriangle(centre, centre + radius * glm::vec2(std::cos(a0), std::sin(a0)),
+                    centre + radius * glm::vec2(std::cos(a1), std::sin(a1)), color);
+    }
+}
+
 void OverlayBatch::AddText(const std::string& text, float x, float y, float pixelHeight,
                            const glm::vec4& color)
 {
@@ -69,9 +96,15 @@ void OverlayBatch::AddText(const std::string& text, float x, float y, float pixe
 void OverlayBatch::AddTextCentred(const std::string& text, const OverlayRect& box, float pixelHeight,
                                   const glm::vec4& color)
 {
+    AddTextInBox(text, box, pixelHeight, color, glm::vec2(0.5f));
+}
+
+void OverlayBatch::AddTextInBox(const std::string& text, const OverlayRect& box, float pixelHeight,
+                                const glm::vec4& color, const glm::vec2& align)
+{
     const glm::vec2 size = MeasureText(text, pixelHeight);
-    AddText(text, box.x + (box.width - size.x) * 0.5f, box.y + (box.height - size.y) * 0.5f, pixelHeight,
-            color);
+    AddText(text, box.x + (box.width - size.x) * align.x, box.y + (box.height - size.y) * align.y,
+            pixelHeight, color);
 }
 
 glm::vec2 OverlayBatch::MeasureText(const std::string& text, float pixelHeight)
@@ -83,7 +116,9 @@ glm::vec2 OverlayBatch::MeasureText(const std::string& text, float pixelHeight)
     float right = 0.0f;
     for (const FontVertex& v : quads)
         right = std::max(right, v.x);
-    return glm::vec2(right * pixelHeight / FONT_CAP_HEIGHT, pixelHeight);
+    const auto breaks = static_cast<float>(std::count(text.begin(), text.end(), '\n'));
+    const float scale = pixelHeight / FONT_CAP_HEIGHT;
+    return glm::vec2(right * scale, pixelHeight + breaks * FONT_LINE_HEIGHT * scale);
 }
 
 } // namespace engine::desktop

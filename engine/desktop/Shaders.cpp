@@ -52,6 +52,48 @@ void main()
 }
 )";
 
+const char* const PARTICLE_VERTEX = R"(
+layout(location = 0) in vec3 a_Position;
+layout(location = 1) in vec2 a_Corner;
+layout(location = 2) in vec4 a_Color;
+uniform mat4 u_ViewProjection;
+out vec3 v_WorldPosition;
+out vec2 v_Corner;
+out vec4 v_Color;
+void main()
+{
+    v_WorldPosition = a_Position;
+    v_Corner = a_Corner;
+    v_Color = a_Color;
+    gl_Position = u_ViewProjection * vec4(a_Position, 1.0);
+}
+)";
+
+const char* const PARTICLE_FRAGMENT = R"(
+in vec3 v_WorldPosition;
+in vec2 v_Corner;
+in vec4 v_Color;
+uniform vec3 u_CameraPosition;
+uniform int u_Fog;
+uniform vec3 u_FogColor;
+uniform vec2 u_FogRange;
+out vec4 o_Color;
+void main()
+{
+    float r = length(v_Corner);
+    if (r > 1.0)
+        discard;
+    vec3 color = v_Color.rgb;
+    if (u_Fog != 0)
+    {
+        float d = distance(v_WorldPosition, u_CameraPosition);
+        float visibility = clamp((u_FogRange.y - d) / max(u_FogRange.y - u_FogRange.x, 0.0001), 0.0, 1.0);
+        color = mix(u_FogColor, color, visibility);
+    }
+    o_Color = vec4(color, v_Color.a * (1.0 - smoothstep(0.8, 1.0, r)));
+}
+)";
+
 const char* const OVERLAY_VERTEX = R"(
 layout(location = 0) in vec2 a_Position;
 layout(location = 1) in vec4 a_Color;

@@ -9,6 +9,11 @@ namespace engine::desktop::shaders
 extern const char* const SCENE_VERTEX;
 extern const char* const SCENE_FRAGMENT;
 
+// Particles: round camera-facing discs. Attributes: 0 position (world), 1 corner (-1..1 across
+// the disc), 2 colour. Fogged like the scene.
+extern const char* const PARTICLE_VERTEX;
+extern const char* const PARTICLE_FRAGMENT;
+
 // Screen-space overlay in engine pixels (origin top-left). Attributes: 0 position, 1 colour.
 extern const char* const OVERLAY_VERTEX;
 extern const char* const OVERLAY_FRAGMENT;

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -56,6 +57,15 @@ SceneView CollectSceneView(World& world)
     for (const LineRenderer* line : world.FindObjectsAssignableTo<LineRenderer>())
         if (line->IsDrawn())
             view.lines.push_back(LineDraw{line->WorldPoints(), line->width, line->color});
+
+    for (const ParticleSystem* system : world.FindObjectsOfType<ParticleSystem>())
+        if (system->IsActiveAndEnabled())
+            for (const Particle& p : system->Particles())
+                if (p.size > 0.0f && p.color.a > 0.0f)
+                    view.particles.push_back(ParticleDraw{p.position, p.size, p.color});
+    auto depth = [&](const ParticleDraw& p) { return glm::dot(p.position - eye, p.position - eye); };
+    std::stable_sort(view.particles.begin(), view.particles.end(),
+                     [&](const ParticleDraw& a, const ParticleDraw& b) { return depth(a) > depth(b); });
     return view;
 }
 

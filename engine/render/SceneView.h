@@ -1,6 +1,6 @@
 #pragma once
 // What the renderer draws this frame, gathered from a World: the main camera's matrices, the
-// render settings, the light, and every mesh and line that is drawn. Colours are read from the
+// render settings, the light, and every mesh, line and particle that is drawn. Colours are read from the
 // shared materials at gathering time, so a change made during the frame shows in that frame.
 // Headless-safe: the desktop backend turns it into draw calls, tests inspect it.
 #include "engine/render/Mesh.h"
@@ -33,6 +33,14 @@ struct LineDraw
     glm::vec4 color{1.0f};
 };
 
+// One live particle, drawn as a round camera-facing disc `size` across.
+struct ParticleDraw
+{
+    glm::vec3 position{0.0f}; // world space
+    float size = 1.0f;
+    glm::vec4 color{1.0f};
+};
+
 struct SceneView
 {
     bool hasCamera = false; // without a main camera only the clear colour is drawn
@@ -45,6 +53,8 @@ struct SceneView
     // Opaque meshes first, in scene order; then translucent ones (alpha < 1), farthest first.
     std::vector<MeshDraw> meshes;
     std::vector<LineDraw> lines;
+    // Particles of every playing system, farthest first (they blend over each other).
+    std::vector<ParticleDraw> particles;
 };
 
 SceneView CollectSceneView(World& world);

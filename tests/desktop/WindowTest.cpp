@@ -2,11 +2,18 @@
 // window system's offscreen driver, which draws with OpenGL without any X server.
 #include "engine/core/World.h"
 #include "engine/desktop/RunDesktop.h"
+#include "engine/input/InputSystem.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MeshShapes.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIRect.h"
 #include "support/TempDir.h"
 
 #include <SDL2/SDL.h>
@@ -198,6 +205,58 @@ TEST_F(WindowTest, RecolourFogAndAScaledWindowShowInThePicture)
     EXPECT_EQ(cube.g, 255);
     EXPECT_GT(cube.b, 100) << "fog whitens the cube";
     EXPECT_LT(cube.b, 255);
+}
+
+TEST_F(WindowTest, ParticlesAndAButtonThatClicksAndShowsItsPress)
+{
+    BuildScene();
+    world.FindObjectByName("Cube")->SetActive(false);
+    auto* sparks = world.CreateObject("Sparks")->AddComponent<ParticleSystem>();
+    sparks->settings.emissionRate = 0.0f;
+    sparks->settings.bursts = {ParticleBurst{0.0f, 1}};
+    sparks->settings.startSpeed = 0.0f;
+    sparks->settings.startSize = 2.0f;
+    sparks->settings.startColor = glm::vec4(0, 1, 0, 1);
+
+    SceneObject* canvas = world.CreateObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    SceneObject* play = world.CreateObject("Play", canvas);
+    play->AddComponent<UIRect>()->Place(glm::vec2(0.0f), {120, 650}, {300, 100}, glm::vec2(0.0f));
+    play->AddComponent<Image>()->color = glm::vec4(0.2f, 0.4f, 0.9f, 1.0f);
+    int clicks = 0;
+    play->AddComponent<Button>()->OnClick.Add([&] { ++clicks; });
+    SceneObject* label = world.CreateObject("Label", play);
+    label->AddComponent<UIRect>()->StretchToParent();
+    auto* text = label->AddComponent<Text>();
+    text->text = "PLAY";
+    text->fontSize = 48.0f;
+    text->color = glm::vec4(1.0f);
+
+    ASSERT_EQ(
+        Play("at 0.1 shot idle\nat 0.1 down 270 700\nat 0.1 shot pressed\nat 0.1 up 270 700\nat 0.1 quit\n"),
+        DESKTOP_EXIT_OK);
+    EXPECT_EQ(clicks, 1) << "the scripted tap went through the input system to the button";
+    ASSERT_NE(Input::Find(world), nullptr);
+
+    const Picture idle = ReadPicture(dir / "idle.png");
+    const Picture pressed = ReadPicture(dir / "pressed.png");
+    ASSERT_EQ(idle.width, 540);
+    ASSERT_EQ(pressed.width, 540);
+    EXPECT_EQ(idle.At(270, 480), glm::ivec3(0, 255, 0)) << "the particle at the centre";
+    EXPECT_EQ(idle.At(125, 655), glm::ivec3(51, 102, 230)) << "the button";
+    const glm::ivec3 darker = pressed.At(125, 655);
+    EXPECT_LT(darker.b, 230) << "a pressed button is darker";
+    EXPECT_GT(darker.b, 150);
+    // The label: white strokes in the button's middle, inside its edges.
+    int strokes = 0;
+    for (int y = 650; y < 750; ++y)
+        for (int x = 120; x < 420; ++x)
+            if (idle.At(x, y) == glm::ivec3(255, 255, 255))
+            {
+                ++strokes;
+                EXPECT_TRUE(x > 190 && x < 350 && y > 680 && y < 720) << x << "," << y;
+            }
+    EXPECT_GT(strokes, 300);
 }
 
 TEST_F(WindowTest, ScriptedFingersArriveInScreenPixels)

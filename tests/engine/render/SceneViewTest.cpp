@@ -2,6 +2,7 @@
 
 #include "engine/core/Headless.h"
 #include "engine/core/World.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -127,6 +128,35 @@ TEST_F(SceneViewTest, CarriesTheCameraTheLightTheSettingsAndTheLines)
     EXPECT_EQ(view.lightColor, glm::vec3(0.5f));
     ASSERT_EQ(view.lines.size(), 1u);
     EXPECT_EQ(view.lines[0].points[1], glm::vec3(1, 1, 0)) << "local points are moved into world space";
+}
+
+TEST_F(SceneViewTest, CarriesLiveParticlesFarthestFirst)
+{
+    auto addBurst = [&](const std::string& name, glm::vec3 at)
+    {
+        SceneObject* object = world.CreateObject(name);
+        object->GetTransform().SetPosition(at);
+        auto* system = object->AddComponent<ParticleSystem>();
+        system->settings.emissionRate = 0.0f;
+        system->settings.bursts = {ParticleBurst{0.0f, 3}};
+        system->settings.startSpeed = 0.0f;
+        system->settings.startSize = 0.5f;
+        system->settings.startColor = glm::vec4(1, 0.5f, 0, 1);
+        system->Simulate(0.1f);
+        return system;
+    };
+    addBurst("Near", {0, 0, 0});
+    ParticleSystem* far = addBurst("Far", {0, 0, 30});
+    addBurst("Off", {0, 0, 5})->SetEnabled(false);
+
+    const SceneView view = CollectSceneView(world);
+    ASSERT_EQ(view.particles.size(), 6u) << "a disabled system draws nothing";
+    EXPECT_EQ(view.particles.front().position, glm::vec3(0, 0, 30));
+    EXPECT_EQ(view.particles.back().position, glm::vec3(0, 0, 0));
+    EXPECT_EQ(view.particles.front().size, 0.5f);
+    EXPECT_EQ(view.particles.front().color, glm::vec4(1, 0.5f, 0, 1));
+    far->Clear();
+    EXPECT_EQ(CollectSceneView(world).particles.size(), 3u);
 }
 
 TEST(SceneView, WithoutAMainCameraNothingIsDrawn)
