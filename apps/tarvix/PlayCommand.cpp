@@ -1,0 +1,58 @@
+#include "PlayCommand.h"
+
+#include "engine/core/World.h"
+#include "game/GameSession.h"
+#include "game/scenes/BuildList.h"
+#include "game/scenes/FirstScene.h"
+
+#include <cstdio>
+
+#if TARVIX_HAS_DESKTOP
+#include "engine/desktop/DisplayCheck.h"
+#include "engine/desktop/RunDesktop.h"
+#endif
+
+int RunPlay(const PlayOptions& options)
+{
+#if TARVIX_HAS_DESKTOP
+    if (!engine::desktop::HasDisplay())
+    {
+        std::fprintf(stderr,
+                     "tarvix play: no display to open a window on; use `tarvix sim` to play headless\n");
+        return 2;
+    }
+    game::GameSession session(options.saveDir);
+    if (!options.scene.empty())
+    {
+        const int scene = game::ResolveScene(session.World(), options.scene);
+        if (scene < 0)
+        {
+            std::fprintf(stderr, "tarvix play: unknown scene \"%s\"\n", options.scene.c_str());
+            return 2;
+        }
+        if (scene > 0)
+            game::SetFirstGameplayScene(scene);
+    }
+    session.Start(0);
+    engine::desktop::DesktopOptions desktop;
+    desktop.scriptPath = options.script;
+    desktop.screenshotDir = options.screenshotDir;
+    const int code = engine::desktop::RunDesktop(session.World(), desktop);
+    switch (code)
+    {
+    case engine::desktop::DESKTOP_EXIT_NO_DISPLAY:
+        std::fprintf(stderr,
+                     "tarvix play: no display to open a window on; use `tarvix sim` to play headless\n");
+        return 2;
+    case engine::desktop::DESKTOP_EXIT_BAD_SCRIPT:
+        return 2; // the script's bad line was reported with its number
+    default:
+        return code;
+    }
+#else
+    (void)options;
+    std::fprintf(stderr,
+                 "tarvix play: this build has no window backend; use `tarvix sim` to play headless\n");
+    return 2;
+#endif
+}

@@ -1,9 +1,0 @@
-#include "game/GameInfo.h"
-
-namespace game
-{
-const char* GameTitle()
-{
-    return "Tarvix";
-}
-} // namespace game

@@ -1,6 +1,0 @@
-#pragma once
-
-namespace game
-{
-const char* GameTitle();
-}

@@ -1,0 +1,41 @@
+#include "game/GameSession.h"
+
+#include "engine/analytics/LocalSdks.h"
+#include "engine/core/DataDir.h"
+#include "engine/core/World.h"
+#include "game/scenes/BuildList.h"
+
+namespace game
+{
+
+GameSession::GameSession(const std::filesystem::path& dataDir)
+{
+    if (!dataDir.empty())
+        engine::SetDataDirectory(dataDir);
+    m_DataDir = engine::DataDirectory();
+    m_Settings.Open(m_DataDir / "settings.json");
+    engine::StoredSettings::SetCurrent(&m_Settings);
+    m_Sdks = std::make_unique<engine::LocalSdks>(engine::LocalSdks::OpenFile(m_DataDir / "events.db"));
+    m_World = std::make_unique<engine::World>();
+    InstallBuildList(*m_World);
+}
+
+GameSession::~GameSession()
+{
+    m_World.reset(); // components may still read settings and SDKs while they are destroyed
+    m_Sdks.reset();
+    engine::StoredSettings::SetCurrent(nullptr);
+}
+
+void GameSession::Start(int buildIndex)
+{
+    m_World->LoadScene(buildIndex);
+}
+
+void GameSession::Close()
+{
+    m_World->SetApplicationFocus(false);
+    m_World->Quit();
+}
+
+} // namespace game

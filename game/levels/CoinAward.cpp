@@ -1,0 +1,29 @@
+#include "game/levels/CoinAward.h"
+
+#include "Modules/SDK-Module/TarvixSDK.h"
+#include "currency/CurrencyManager.h"
+
+namespace game
+{
+namespace
+{
+Tarvix::Tech::CurrencyManager* Currency()
+{
+    Tarvix::Tech::TarvixSDK* host = Tarvix::Tech::TarvixSDK::Instance();
+    return host ? host->GetManager<Tarvix::Tech::CurrencyManager>() : nullptr;
+}
+} // namespace
+
+void AwardCoins(int amount)
+{
+    if (auto* currency = Currency())
+        currency->IncrementCurrencyCountBy(Tarvix::Tech::Bindings::Currency::Coin, amount);
+}
+
+int CoinBalance()
+{
+    auto* currency = Currency();
+    return currency ? currency->GetCurrencyCount(Tarvix::Tech::Bindings::Currency::Coin) : 0;
+}
+
+} // namespace game

@@ -1,0 +1,64 @@
+#include "game/scenes/BuildList.h"
+
+#include "Modules/SDK-Module/BaseGameManager.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "flow/LevelManager.h"
+#include "game/scenes/GameScreens.h"
+#include "game/scenes/PersistentHost.h"
+#include "game/scenes/SceneNames.h"
+#include "game/scenes/SplashLoader.h"
+#include "game/ui/UIBuilder.h"
+
+#include <cctype>
+
+namespace game
+{
+namespace
+{
+void BuildSplash(engine::Scene&)
+{
+    engine::World& world = engine::CurrentWorld();
+    BuildPersistentHost(world);
+    engine::SceneObject* canvas = ui::MakeCanvas(world, "SplashCanvas", 10);
+    ui::MakePanel(world, canvas, "Backdrop", {{0.5f, 0.5f}, {0, 0}, {540, 960}}, {0.06f, 0.07f, 0.12f, 1.0f});
+    ui::MakeLabel(world, canvas, "Title", "TARVIX", {{0.5f, 0.45f}, {0, 0}, {480, 100}}, 88,
+                  ui::Colors::COIN);
+    canvas->AddComponent<SplashLoader>();
+}
+
+void BuildGameScene(engine::Scene&)
+{
+    engine::World& world = engine::CurrentWorld();
+    engine::SceneObject* hostObject = world.CreateObject("GameManager");
+    auto* host = hostObject->AddComponent<Tarvix::Tech::GameManager>();
+    engine::SceneObject* levelNode = world.CreateObject("LevelManager", hostObject);
+    auto* level = levelNode->AddComponent<Tarvix::Tech::LevelManager>();
+    level->m_TapToStartButton = engine::WeakOf(FindTapToStartButton(world));
+    host->m_ManagerTransforms.push_back(levelNode->Handle());
+    // The level itself is built by the level controller when this scene has loaded.
+}
+} // namespace
+
+void InstallBuildList(engine::World& world)
+{
+    world.AddSceneToBuild(SceneNames::SPLASH, BuildSplash);
+    world.AddSceneToBuild(SceneNames::GAME_SCENE, BuildGameScene);
+}
+
+int ResolveScene(const engine::World& world, const std::string& indexOrName)
+{
+    if (indexOrName.empty())
+        return -1;
+    bool digits = true;
+    for (char c : indexOrName)
+        digits = digits && std::isdigit(static_cast<unsigned char>(c));
+    if (!digits)
+        return world.BuildIndexOf(indexOrName);
+    if (indexOrName.size() > 6)
+        return -1;
+    const int index = std::stoi(indexOrName);
+    return index < static_cast<int>(world.BuildList().size()) ? index : -1;
+}
+
+} // namespace game

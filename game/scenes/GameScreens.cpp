@@ -1,0 +1,119 @@
+#include "game/scenes/GameScreens.h"
+
+#include "Modules/UI-Module/CurrencyPanelUI.h"
+#include "Modules/UI-Module/GameStartPanelUI.h"
+#include "Modules/UI-Module/SimpleUI.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFind.h"
+#include "flow/OnButtonClickLoadScene.h"
+#include "game/ui/ButtonNames.h"
+#include "game/ui/UIBuilder.h"
+
+namespace game
+{
+namespace
+{
+using Screen = Tarvix::Tech::Bindings::GameCanvasScreenTypes;
+using ui::Placement;
+
+template <class T>
+T* ListedOn(engine::SceneObject* object, std::vector<Screen> screens, GameScreens& out)
+{
+    auto* widget = object->AddComponent<T>();
+    widget->m_ApplicableCanvasScreens = std::move(screens);
+    out.uiObjects.push_back(engine::WeakOf<Tarvix::Tech::IUIObject>(widget));
+    return widget;
+}
+
+void BuildStartPanel(engine::World& world, engine::SceneObject* canvas, GameScreens& out)
+{
+    engine::SceneObject* panel = ui::MakeScreen(world, canvas, "StartPanel");
+    ui::MakeLabel(world, panel, "Title", "TARVIX", {{0.5f, 0.25f}, {0, 0}, {480, 90}}, 80, ui::Colors::COIN);
+    ui::MakeLabel(world, panel, "Hint", "Tap the coin before time runs out",
+                  {{0.5f, 0.35f}, {0, 0}, {500, 40}}, 28);
+    engine::Button* start = ui::MakeButton(world, panel, ButtonNames::TAP_TO_START, "TAP TO START",
+                                           {{0.5f, 0.72f}, {0, 0}, {360, 110}});
+    out.tapToStart = engine::WeakOf(start);
+    auto* startPanel = ListedOn<Tarvix::Tech::GameStartPanelUI>(panel, {Screen::StartScreen}, out);
+    startPanel->m_StartButton = engine::WeakOf(start);
+}
+
+void BuildCoinPanel(engine::World& world, engine::SceneObject* canvas, GameScreens& out)
+{
+    engine::Image* backing = ui::MakePanel(
+        world, canvas, "CoinPanel", {{1.0f, 0.0f}, {-20, 20}, {200, 64}, {1.0f, 0.0f}}, ui::Colors::PANEL);
+    engine::SceneObject* panel = &backing->GetSceneObject();
+    engine::Image* icon =
+        ui::MakePanel(world, panel, "CoinIcon", {{0.0f, 0.5f}, {38, 0}, {44, 44}}, ui::Colors::COIN);
+    engine::Text* amount =
+        ui::MakeLabel(world, panel, "CoinText", "0", {{0.5f, 0.5f}, {24, 0}, {120, 56}}, 38);
+    auto* coins = panel->AddComponent<Tarvix::Tech::CurrencyPanelUI>();
+    coins->CurrencyImage = engine::WeakOf(icon);
+    coins->CurrencyText = engine::WeakOf(amount);
+    out.coinPanel = engine::WeakOf(coins);
+    ListedOn<Tarvix::Tech::SimpleUI>(panel, {Screen::GameScreen, Screen::GameOverSuccessScreen}, out);
+}
+
+void BuildEndScreen(engine::World& world, engine::SceneObject* canvas, GameScreens& out, bool success)
+{
+    engine::SceneObject* screen = ui::MakeScreen(world, canvas, success ? "SuccessScreen" : "FailScreen");
+    ui::MakePanel(world, screen, "Backdrop", {{0.5f, 0.45f}, {0, 0}, {460, 420}},
+                  success ? ui::Colors::SUCCESS : ui::Colors::FAIL);
+    ui::MakeLabel(world, screen, "Headline", success ? "LEVEL COMPLETE!" : "LEVEL FAILED",
+                  {{0.5f, 0.36f}, {0, 0}, {440, 80}}, success ? 52 : 58);
+    engine::Button* again =
+        ui::MakeButton(world, screen, success ? ButtonNames::NEXT_LEVEL : ButtonNames::RETRY,
+                       success ? "NEXT LEVEL" : "TRY AGAIN", {{0.5f, 0.55f}, {0, 0}, {320, 100}});
+    again->GetSceneObject().AddComponent<Tarvix::Tech::OnButtonClickLoadScene>();
+    ListedOn<Tarvix::Tech::SimpleUI>(
+        screen, {success ? Screen::GameOverSuccessScreen : Screen::GameOverFailScreen}, out);
+}
+
+void BuildLoadingPanel(engine::World& world, engine::SceneObject* canvas, GameScreens& out)
+{
+    // Above every screen, and not one of the UI manager's objects: the screen manager shows it.
+    engine::SceneObject* panel = ui::MakeCanvas(world, "LoadingPanel", 50, canvas);
+    ui::MakePanel(world, panel, "Shade", {{0.5f, 0.5f}, {0, 0}, {540, 960}}, {0.05f, 0.06f, 0.10f, 1.0f});
+    ui::MakeLabel(world, panel, "Loading", "Loading...", {{0.5f, 0.45f}, {0, 0}, {400, 60}}, 40);
+    ui::MakePanel(world, panel, "BarBack", {{0.5f, 0.55f}, {0, 0}, {400, 24}}, {0.2f, 0.2f, 0.25f, 1.0f});
+    engine::Image* bar =
+        ui::MakePanel(world, panel, "Bar", {{0.5f, 0.55f}, {0, 0}, {400, 24}}, ui::Colors::COIN);
+    bar->fillMethod = engine::FillMethod::Horizontal;
+    bar->SetFillAmount(0.0f);
+    bar->raycastTarget = false;
+    out.loadingBar = engine::WeakOf(bar);
+    out.loadingPanel = panel;
+    panel->SetActive(false);
+}
+} // namespace
+
+GameScreens BuildGameScreens(engine::World& world, engine::SceneObject* parent)
+{
+    GameScreens out;
+    out.canvas = ui::MakeCanvas(world, "UICanvas", 0, parent);
+    BuildStartPanel(world, out.canvas, out);
+    BuildCoinPanel(world, out.canvas, out);
+    BuildEndScreen(world, out.canvas, out, true);
+    BuildEndScreen(world, out.canvas, out, false);
+    BuildLoadingPanel(world, out.canvas, out);
+    return out;
+}
+
+engine::Button* FindTapToStartButton(engine::World& world)
+{
+    engine::SceneObject* object = world.FindObjectByName(ButtonNames::TAP_TO_START);
+    if (!object)
+    {
+        // Hidden screens are inactive: search those too.
+        for (engine::Button* b : world.FindObjectsOfType<engine::Button>(true))
+            if (b->GetSceneObject().Name() == ButtonNames::TAP_TO_START)
+                return b;
+        return nullptr;
+    }
+    return object->GetComponent<engine::Button>();
+}
+
+} // namespace game

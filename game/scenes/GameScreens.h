@@ -1,0 +1,40 @@
+#pragma once
+// The persistent canvas: the start panel, the in-game coin panel, the success and fail screens
+// (each with a button that plays the scene again) and the loading panel.
+#include "engine/core/Handle.h"
+
+#include <vector>
+
+namespace engine
+{
+class Button;
+class Image;
+class SceneObject;
+class World;
+} // namespace engine
+
+namespace Tarvix::Tech
+{
+class CurrencyPanelUI;
+class IUIObject;
+} // namespace Tarvix::Tech
+
+namespace game
+{
+
+struct GameScreens
+{
+    engine::SceneObject* canvas = nullptr;
+    std::vector<engine::Weak<Tarvix::Tech::IUIObject>> uiObjects;
+    engine::Weak<Tarvix::Tech::CurrencyPanelUI> coinPanel;
+    engine::Weak<engine::Button> tapToStart;
+    engine::SceneObject* loadingPanel = nullptr;
+    engine::Weak<engine::Image> loadingBar;
+};
+
+GameScreens BuildGameScreens(engine::World& world, engine::SceneObject* parent);
+
+// The start button of the persistent canvas, for the gameplay scene's level manager to bind.
+engine::Button* FindTapToStartButton(engine::World& world);
+
+} // namespace game

@@ -1,0 +1,87 @@
+#include "engine/core/Headless.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/GameSession.h"
+#include "game/scenes/BuildList.h"
+#include "game/scenes/FirstScene.h"
+#include "game/sim/LevelPlay.h"
+#include "game/sim/SimOptions.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+namespace game
+{
+namespace
+{
+// A folder for a run that was given none, removed at the end.
+struct ScratchFolder
+{
+    ScratchFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tarvix-sim-XXXXXX").string();
+        if (::mkdtemp(pattern.data()))
+            path = pattern;
+    }
+    ~ScratchFolder()
+    {
+        std::error_code ec;
+        if (!path.empty())
+            std::filesystem::remove_all(path, ec);
+    }
+    std::filesystem::path path;
+};
+
+int Error(const std::string& message)
+{
+    std::fprintf(stderr, "tarvix sim: %s\n", message.c_str());
+    return 2;
+}
+} // namespace
+
+int RunSim(const SimOptions& options)
+{
+    ScratchFolder scratch;
+    const std::filesystem::path dir = options.saveDir.empty() ? scratch.path : options.saveDir;
+    if (dir.empty())
+        return Error("cannot create a temporary folder for the run");
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec)
+        return Error("cannot use the save folder " + dir.string() + ": " + ec.message());
+
+    engine::Log::SetConsoleLevel(engine::LogLevel::Warning); // stdout carries the results
+    GameSession session(dir);
+    engine::World& world = session.World();
+    const int scene = ResolveScene(world, options.scene);
+    if (scene <= 0)
+        return Error("unknown gameplay scene \"" + options.scene + "\"");
+    SetFirstGameplayScene(scene);
+    session.Start(0);
+
+    engine::HeadlessRunner runner(world, options.frameStep);
+    LevelPlay play(session, runner, options);
+    for (int played = 0; played < options.levels; ++played)
+    {
+        std::string error;
+        const std::optional<LevelResult> result = play.PlayNext(error);
+        if (!result)
+            return Error(error);
+        const nlohmann::ordered_json line = {{"level", result->level},
+                                             {"outcome", result->won ? "won" : "lost"},
+                                             {"frames", result->frames},
+                                             {"coins", result->coins},
+                                             {"events", result->events}};
+        std::cout << line.dump() << std::endl;
+        if (played + 1 < options.levels)
+            play.Continue(*result);
+    }
+    session.Close();
+    return 0;
+}
+
+} // namespace game

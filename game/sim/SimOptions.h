@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace game
+{
+
+enum class BotGoal
+{
+    Win,
+    Lose,
+};
+
+struct SimOptions
+{
+    std::string scene = "1"; // a build index or a scene name
+    int levels = 1;
+    BotGoal bot = BotGoal::Win;
+    std::filesystem::path saveDir; // empty: a fresh temporary folder, removed afterwards
+    std::uint32_t seed = 1;
+    std::string mode; // empty: the scene's own mode
+    double frameStep = 1.0 / 60.0;
+    int maxFramesPerLevel = 60 * 120;
+};
+
+// Plays the levels headless and prints one JSON line per level. Returns the exit code.
+int RunSim(const SimOptions& options);
+
+} // namespace game

@@ -1,0 +1,9 @@
+#pragma once
+// Object names of the buttons the game's screens show; scene builders and bots share them.
+namespace game::ButtonNames
+{
+inline constexpr const char* TAP_TO_START = "TapToStart";
+inline constexpr const char* COIN_TARGET = "CoinTarget";
+inline constexpr const char* NEXT_LEVEL = "NextLevel";
+inline constexpr const char* RETRY = "Retry";
+} // namespace game::ButtonNames

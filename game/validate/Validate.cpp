@@ -1,0 +1,82 @@
+#include "game/validate/Validate.h"
+
+#include "game/levels/TapLevelConfig.h"
+#include "states/StateConfigSO.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace game
+{
+namespace
+{
+using FileCheck = std::function<void(const std::filesystem::path&, std::vector<std::string>&)>;
+
+// The JSON files of one subfolder, in name order so reports are stable.
+std::vector<std::filesystem::path> JsonFiles(const std::filesystem::path& dir)
+{
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec))
+        return files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+struct AssetKind
+{
+    const char* folder;
+    FileCheck check;
+};
+
+const std::vector<AssetKind>& Kinds()
+{
+    static const std::vector<AssetKind> kinds = {
+        {"levels", [](const std::filesystem::path& file, std::vector<std::string>& problems)
+         { LoadTapLevelList(file, problems); }},
+        {"states",
+         [](const std::filesystem::path& file, std::vector<std::string>& problems)
+         {
+             for (std::string& p : Tarvix::Tech::ValidateStateConfigFile(file))
+                 problems.push_back(std::move(p));
+         }},
+    };
+    return kinds;
+}
+} // namespace
+
+std::filesystem::path ShippedAssetDir()
+{
+    return TARVIX_ASSET_DIR;
+}
+
+std::vector<std::string> ValidateAssets(const std::filesystem::path& assetDir)
+{
+    std::vector<std::string> problems;
+    for (const AssetKind& kind : Kinds())
+        for (const std::filesystem::path& file : JsonFiles(assetDir / kind.folder))
+            kind.check(file, problems);
+    return problems;
+}
+
+int RunValidate(const std::filesystem::path& assetDir)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_directory(assetDir, ec))
+    {
+        std::fprintf(stderr, "tarvix validate: %s is not a folder of assets\n", assetDir.string().c_str());
+        return 2;
+    }
+    const std::vector<std::string> problems = ValidateAssets(assetDir);
+    for (const std::string& p : problems)
+        std::printf("%s\n", p.c_str());
+    if (problems.empty())
+        std::printf("%s: no problems found\n", assetDir.string().c_str());
+    return problems.empty() ? 0 : 1;
+}
+
+} // namespace game

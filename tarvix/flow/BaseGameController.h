@@ -1,0 +1,117 @@
+#pragma once
+// The persistent controller of a game mode: T1 is the concrete controller, T2 its level
+// configuration. It becomes the current controller when created, and rebuilds the level on every
+// load of a scene it handles. Subclasses keep the stored record.
+#include "Modules/SDK-Module/Constants.h"
+#include "Modules/SDK-Module/DBManager.h"
+#include "Modules/SDK-Module/EventManager.h"
+#include "Modules/SDK-Module/SingletonInstance.h"
+#include "Modules/SDK-Module/TarvixSDK.h"
+#include "engine/core/Log.h"
+#include "flow/GameConfig.h"
+#include "flow/IGameController.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Tarvix::Tech
+{
+
+template <class T1, class T2>
+class BaseGameController : public SingletonInstance<T1>, public IGameController
+{
+public:
+    Tarvix::Tech::GameConfig* GameConfig() override { return m_GameConfig.get(); }
+
+    const std::vector<std::shared_ptr<T2>>& LevelConfigList() const { return m_LevelConfigs; }
+    int OverrideLevelIndex() const { return m_OverrideLevelIndex; }
+    int LevelsToLoopFrom() const { return m_LevelsToLoopFrom; }
+    Tarvix::Tech::DBManager* DBManager() const { return m_DBManager; }
+    T2* CurrentLevelConfig() const { return m_CurrentLevelConfig; }
+
+    void Start() override
+    {
+        this->GetWorld().SetTargetFrameRate(-1); // the display's refresh rate
+    }
+
+    void OnEnable() override
+    {
+        m_SceneLoadedListener =
+            this->GetWorld().AddSceneLoadedListener([this](engine::Scene& scene) { OnSceneLoaded(scene); });
+    }
+
+    void OnDisable() override
+    {
+        this->GetWorld().RemoveSceneLoadedListener(m_SceneLoadedListener);
+        m_SceneLoadedListener = 0;
+    }
+
+    // Editor-set.
+    std::shared_ptr<Tarvix::Tech::GameConfig> m_GameConfig;
+    int m_OverrideLevelIndex = -1;
+    std::shared_ptr<T2> m_OverrideLevelConfig;
+    int m_LevelsToLoopFrom = 2;
+    std::vector<std::string> m_ScenesToHandleLoad;
+    std::vector<std::shared_ptr<T2>> m_LevelConfigs;
+
+protected:
+    void Setup() override
+    {
+        TarvixSDK* host = TarvixSDK::Instance();
+        host->SetController(this);
+        m_DBManager = host->template GetManager<Tarvix::Tech::DBManager>();
+        m_EventManager = host->template GetManager<EventManager>();
+    }
+
+    // The subclass loads its record, sets the level configuration and reports the level start.
+    virtual void OnBeforeBuildingLevel() = 0;
+    virtual void OnAfterBuildingLevel() {}
+
+    // The configuration for the current level number, wrapped onto the list.
+    T2* LevelConfigForCurrentNumber() const
+    {
+        if (m_LevelConfigs.empty())
+            return nullptr;
+        const int n = Constants::GetLoopingNumber(
+            CurrentLevelNumber(), static_cast<int>(m_LevelConfigs.size()), m_LevelsToLoopFrom);
+        return m_LevelConfigs[static_cast<std::size_t>(n - 1)].get();
+    }
+
+    T2* m_CurrentLevelConfig = nullptr;
+    Tarvix::Tech::DBManager* m_DBManager = nullptr;
+    EventManager* m_EventManager = nullptr;
+
+private:
+    void OnSceneLoaded(engine::Scene& scene)
+    {
+        if (std::find(m_ScenesToHandleLoad.begin(), m_ScenesToHandleLoad.end(), scene.Name()) ==
+            m_ScenesToHandleLoad.end())
+            return;
+        if (m_GameConfig)
+            m_GameConfig->Init();
+        OnBeforeBuildingLevel();
+        if (m_EventManager)
+            m_EventManager->TriggerEvent(Bindings::Events::OnLevelLoaded); // before the level exists
+        if (m_OverrideLevelConfig)
+            m_CurrentLevelConfig = m_OverrideLevelConfig.get();
+        else if (m_OverrideLevelIndex != -1)
+        {
+            SetCurrentLevelNumber(m_OverrideLevelIndex); // in memory only, until the next CompleteLevel
+            m_CurrentLevelConfig = LevelConfigForCurrentNumber();
+        }
+        if (!m_CurrentLevelConfig)
+        {
+            engine::Log::Error(engine::ShortTypeName<T1>(), "no level configuration to build for scene \"" +
+                                                                scene.Name() + "\": the level list is empty");
+            return;
+        }
+        m_CurrentLevelConfig->BuildLevel(*this);
+        OnAfterBuildingLevel();
+    }
+
+    int m_SceneLoadedListener = 0;
+};
+
+} // namespace Tarvix::Tech
