@@ -17,6 +17,22 @@
 #include "flow/LevelManager.h"
 #include "flow/OnButtonClickLoadScene.h"
 #include "flow/ScreenManager.h"
+#include "Modules/SDK-Module/Managers/ABTestManager.h"
+#include "Modules/SDK-Module/Managers/CameraShaker.h"
+#include "Modules/SDK-Module/Managers/CameraSwitcher.h"
+#include "Modules/SDK-Module/Managers/DestroyParticleAfter.h"
+#include "Modules/SDK-Module/Managers/GameSDKInitialize.h"
+#include "Modules/SDK-Module/Managers/GlobalPoolManager.h"
+#include "Modules/SDK-Module/Managers/HapticManager.h"
+#include "Modules/SDK-Module/Managers/HaptikController.h"
+#include "Modules/SDK-Module/Managers/NetworkManager.h"
+#include "Modules/SDK-Module/Managers/ParticleEffectManager.h"
+#include "Modules/SDK-Module/Managers/ParticleManager.h"
+#include "Modules/SDK-Module/Managers/SettingsHandler.h"
+#include "Modules/SDK-Module/Managers/SettingsManager.h"
+#include "Modules/SDK-Module/Managers/SoundManager.h"
+#include "Modules/SDK-Module/Managers/TimeManager.h"
+#include "Modules/SDK-Module/Managers/VolumeController.h"
 
 namespace Tarvix::Tech
 {
@@ -47,6 +63,23 @@ void RegisterSdkTypes(TypeRegistry& registry)
     RegisterType<ScreenManager>(registry);
     RegisterType<LevelManager>(registry);
     RegisterType<OnButtonClickLoadScene>(registry);
+    // Service managers and their components.
+    RegisterType<TimeManager>(registry);
+    RegisterType<SettingsManager>(registry);
+    RegisterType<HapticManager>(registry);
+    RegisterType<SoundManager>(registry);
+    RegisterType<HaptikController>(registry);
+    RegisterType<VolumeController>(registry);
+    RegisterType<SettingsHandler>(registry);
+    RegisterType<ParticleManager>(registry);
+    RegisterType<DestroyParticleAfter>(registry);
+    RegisterType<ParticleEffectManager>(registry);
+    RegisterType<GlobalPoolManager>(registry);
+    RegisterType<CameraSwitcher>(registry);
+    RegisterType<CameraShaker>(registry);
+    RegisterType<GameSDKInitialize>(registry);
+    RegisterType<ABTestManager>(registry);
+    RegisterType<NetworkManager>(registry);
 }
 
 } // namespace Tarvix::Tech
