@@ -88,9 +88,9 @@ void CameraBrain::LateUpdate()
     if (shake)
         m_Written.position += shake->Offset();
 
-    SceneObject* out = output ? output.Get() : &GetSceneObject();
+    SceneObject* out = output.Get();
     if (!out)
-        return; // the output object is gone: nothing to move
+        out = &GetSceneObject();
     out->GetTransform().SetPositionAndRotation(m_Written.position, m_Written.rotation);
     if (fieldOfViewSink)
         fieldOfViewSink(m_Written.fieldOfView);

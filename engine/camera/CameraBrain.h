@@ -24,7 +24,7 @@ class VirtualCamera;
 class CameraBrain : public Component
 {
 public:
-    Weak<SceneObject> output; // none: the brain's own object
+    Weak<SceneObject> output; // none (or gone): the brain's own object
     CameraBlend defaultBlend;
     bool useUnscaledTime = false; // true: blends and shakes run on while the game is paused
     std::function<void(float)> fieldOfViewSink;

@@ -122,7 +122,7 @@ void ParticleSystem::EmitDuring(float seconds)
         m_RateCarry -= whole;
         Emit(static_cast<int>(whole));
         m_CycleTime = end;
-        remaining -= step;
+        remaining = std::max(remaining - step, 0.0f);
         if (!reachesEnd)
             return; // the frame ended inside the cycle
         if (!settings.looping)
@@ -130,10 +130,9 @@ void ParticleSystem::EmitDuring(float seconds)
             m_Emitting = false;
             return;
         }
+        // A new cycle: its bursts at time 0 show in this frame, as they do when the effect is played.
         m_CycleTime = 0.0f;
         m_NextBurst = 0;
-        if (remaining <= 0.0f)
-            return;
     }
 }
 
