@@ -37,7 +37,6 @@ void SceneRenderer::Draw(const SceneView& view)
 {
     const glm::vec4& clear = view.settings.clearColor;
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
-    glClearDepth(1.0);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!view.hasCamera)

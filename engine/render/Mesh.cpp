@@ -3,6 +3,32 @@
 namespace engine
 {
 
+Mesh& Mesh::operator=(const Mesh& other)
+{
+    if (this != &other)
+    {
+        positions = other.positions;
+        normals = other.normals;
+        uvs = other.uvs;
+        indices = other.indices;
+        MarkChanged();
+    }
+    return *this;
+}
+
+Mesh& Mesh::operator=(Mesh&& other) noexcept
+{
+    if (this != &other)
+    {
+        positions = std::move(other.positions);
+        normals = std::move(other.normals);
+        uvs = std::move(other.uvs);
+        indices = std::move(other.indices);
+        MarkChanged();
+    }
+    return *this;
+}
+
 bool Mesh::IsValid(std::string* why) const
 {
     auto fail = [&](std::string reason)

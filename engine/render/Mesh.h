@@ -23,6 +23,14 @@ public:
     std::vector<glm::vec2> uvs;     // one per position
     std::vector<std::uint32_t> indices;
 
+    Mesh() = default;
+    Mesh(const Mesh&) = default;
+    Mesh(Mesh&&) = default;
+    // Assigning new contents counts as a change of this mesh: its own revision moves on (the
+    // other mesh's revision could equal the one already uploaded).
+    Mesh& operator=(const Mesh& other);
+    Mesh& operator=(Mesh&& other) noexcept;
+
     std::size_t VertexCount() const { return positions.size(); }
     std::size_t TriangleCount() const { return indices.size() / 3; }
     bool Empty() const { return indices.empty(); }

@@ -148,11 +148,21 @@ TEST(Mesh, IsValidNamesWhatIsWrong)
     EXPECT_FALSE(mesh.IsValid(&why));
 }
 
-TEST(Mesh, MarkChangedBumpsTheRevision)
+TEST(Mesh, EditsMarkedChangedAndNewContentsMoveTheRevisionOn)
 {
     Mesh mesh;
     const auto before = mesh.Revision();
     mesh.MarkChanged();
     EXPECT_EQ(mesh.Revision(), before + 1);
+
+    // A replacement whose own revision equals the current one must still count as a change.
+    Mesh other = MakeBox();
+    other.MarkChanged();
+    ASSERT_EQ(other.Revision(), mesh.Revision());
+    mesh = other;
+    EXPECT_EQ(mesh.Revision(), before + 2);
+    EXPECT_EQ(mesh.VertexCount(), 24u);
+    mesh = MakeSphere();
+    EXPECT_EQ(mesh.Revision(), before + 3);
 }
 } // namespace
