@@ -5,12 +5,15 @@
 //   at SECONDS down X Y     finger (the mouse) pressed at window pixel X, Y
 //   at SECONDS move X Y     the pressed finger moves
 //   at SECONDS up X Y       the finger is lifted
-//   at SECONDS key NAME     a key is pressed and released (NAME as the window system spells it)
+//   at SECONDS key NAME     a key is pressed, and released a frame later (the window system's
+//                           name, '_' for a space: Escape, Space, A, Left_Shift)
 //   at SECONDS shot NAME    the window's picture is written to DIR/NAME.png
 //   at SECONDS quit         the game quits
 //
 // SECONDS is real time since the start, never less than the line before. "#" starts a comment;
-// blank lines are fine. A bad line is refused with its number and the reason.
+// blank lines are fine. A bad line is refused with its number and the reason. One finger only:
+// down, then moves, then up. While the script runs it alone drives the pointer; after its last
+// line (without a quit) the game goes on by hand.
 #include <functional>
 #include <string>
 #include <string_view>

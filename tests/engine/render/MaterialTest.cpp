@@ -19,23 +19,23 @@ TEST(Material, MissingPropertiesReadAsTheFallback)
 {
     Material material;
     EXPECT_EQ(material.Color(), glm::vec4(1.0f));
-    EXPECT_FALSE(material.HasFloat("_Glossiness"));
-    EXPECT_EQ(material.GetFloat("_Glossiness"), 0.0f);
-    EXPECT_EQ(material.GetFloat("_Glossiness", 0.5f), 0.5f);
-    EXPECT_EQ(material.GetColor("_Tint", glm::vec4(0, 0, 1, 1)), glm::vec4(0, 0, 1, 1));
-    EXPECT_EQ(material.GetTexture("_Detail"), "");
+    EXPECT_FALSE(material.HasFloat("shine"));
+    EXPECT_EQ(material.GetFloat("shine"), 0.0f);
+    EXPECT_EQ(material.GetFloat("shine", 0.5f), 0.5f);
+    EXPECT_EQ(material.GetColor("tint", glm::vec4(0, 0, 1, 1)), glm::vec4(0, 0, 1, 1));
+    EXPECT_EQ(material.GetTexture("detail"), "");
 
-    material.SetFloat("_Glossiness", 0.8f);
-    material.SetColor("_Tint", glm::vec4(0.5f));
-    material.SetTexture("_Detail", "noise");
-    EXPECT_TRUE(material.HasFloat("_Glossiness"));
-    EXPECT_EQ(material.GetFloat("_Glossiness", 0.5f), 0.8f);
-    EXPECT_TRUE(material.HasColor("_Tint"));
-    EXPECT_EQ(material.GetColor("_Tint"), glm::vec4(0.5f));
-    EXPECT_TRUE(material.HasTexture("_Detail"));
-    EXPECT_EQ(material.GetTexture("_Detail"), "noise");
+    material.SetFloat("shine", 0.8f);
+    material.SetColor("tint", glm::vec4(0.5f));
+    material.SetTexture("detail", "noise");
+    EXPECT_TRUE(material.HasFloat("shine"));
+    EXPECT_EQ(material.GetFloat("shine", 0.5f), 0.8f);
+    EXPECT_TRUE(material.HasColor("tint"));
+    EXPECT_EQ(material.GetColor("tint"), glm::vec4(0.5f));
+    EXPECT_TRUE(material.HasTexture("detail"));
+    EXPECT_EQ(material.GetTexture("detail"), "noise");
     // Properties of different kinds do not collide.
-    EXPECT_FALSE(material.HasColor("_Glossiness"));
+    EXPECT_FALSE(material.HasColor("shine"));
 }
 
 TEST(Material, ACopyIsIndependent)
