@@ -82,12 +82,10 @@ void UIEventSystem::UpdateHover(glm::vec2 pointer)
 {
     UIControl* now = HitTest(m_World, pointer).control;
     UIControl* before = m_Hovered.Get();
-    if (now == before)
-        return;
-    if (before)
+    if (before && before != now)
         before->m_Hovered = false;
     if (now)
-        now->m_Hovered = true;
+        now->m_Hovered = true; // again each frame: disabling a control clears its flag
     m_Hovered = WeakOf(now);
 }
 

@@ -79,3 +79,16 @@ TEST(UIDrawListTest, SlidersReportTheirFill)
     EXPECT_EQ(items[0].kind, UIDrawKind::Slider);
     EXPECT_FLOAT_EQ(items[0].fillAmount, 0.25f);
 }
+
+TEST(UIDrawListTest, ThePointerHighlightsTheControlItHovers)
+{
+    UITestScene scene;
+    Button* play = scene.AddButton("Play", {170, 430}, {200, 100});
+    scene.input.PushPointerMove(270, 480);
+    scene.runner.Run(1);
+    EXPECT_TRUE(play->IsHighlighted());
+    EXPECT_TRUE(CollectDrawList(scene.world)[0].highlighted);
+    scene.input.PushPointerMove(10, 10);
+    scene.runner.Run(1);
+    EXPECT_FALSE(play->IsHighlighted());
+}
