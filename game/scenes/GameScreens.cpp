@@ -1,5 +1,8 @@
 #include "game/scenes/GameScreens.h"
 
+#include "Modules/SDK-Module/Managers/HaptikController.h"
+#include "Modules/SDK-Module/Managers/SettingsHandler.h"
+#include "Modules/SDK-Module/Managers/VolumeController.h"
 #include "Modules/UI-Module/CurrencyPanelUI.h"
 #include "Modules/UI-Module/GameStartPanelUI.h"
 #include "Modules/UI-Module/SimpleUI.h"
@@ -7,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UIFind.h"
+#include "engine/ui/UIRect.h"
 #include "flow/OnButtonClickLoadScene.h"
 #include "game/ui/ButtonNames.h"
 #include "game/ui/UIBuilder.h"
@@ -28,6 +31,8 @@ T* ListedOn(engine::SceneObject* object, std::vector<Screen> screens, GameScreen
     return widget;
 }
 
+void BuildSettings(engine::World& world, engine::SceneObject* startPanel, GameScreens& out);
+
 void BuildStartPanel(engine::World& world, engine::SceneObject* canvas, GameScreens& out)
 {
     engine::SceneObject* panel = ui::MakeScreen(world, canvas, "StartPanel");
@@ -39,6 +44,65 @@ void BuildStartPanel(engine::World& world, engine::SceneObject* canvas, GameScre
     out.tapToStart = engine::WeakOf(start);
     auto* startPanel = ListedOn<Tarvix::Tech::GameStartPanelUI>(panel, {Screen::StartScreen}, out);
     startPanel->m_StartButton = engine::WeakOf(start);
+    BuildSettings(world, panel, out);
+}
+
+// A settings switch: its child 0 is the "on" picture, child 1 the "off" one.
+engine::SceneObject* MakeSwitch(engine::World& world, engine::SceneObject* parent, const std::string& name,
+                                const std::string& label, float y)
+{
+    engine::SceneObject* object = world.CreateObject(name, parent);
+    object->AddComponent<engine::UIRect>()->Place({0.0f, 0.0f}, {0, y}, {250, 64}, {0.0f, 0.0f});
+    object->AddComponent<engine::Image>()->color = {0, 0, 0, 0};
+    object->AddComponent<engine::Button>();
+    for (bool on : {true, false})
+    {
+        engine::Image* picture =
+            ui::MakePanel(world, object, on ? "On" : "Off", {{0.5f, 0.5f}, {0, 0}, {250, 64}},
+                          on ? ui::Colors::SUCCESS : glm::vec4{0.35f, 0.35f, 0.40f, 0.95f});
+        picture->raycastTarget = false;
+        ui::MakeLabel(world, &picture->GetSceneObject(), "Label", label + (on ? ": ON" : ": OFF"),
+                      {{0.5f, 0.5f}, {0, 0}, {240, 56}}, 26);
+    }
+    return object;
+}
+
+// The settings button of the start panel; its switches open below it.
+void BuildSettings(engine::World& world, engine::SceneObject* startPanel, GameScreens& out)
+{
+    engine::Button* button =
+        ui::MakeButton(world, startPanel, "Settings", "SETTINGS",
+                       {{0.0f, 0.0f}, {20, 20}, {180, 64}, {0.0f, 0.0f}}, ui::Colors::PANEL);
+    button->GetSceneObject().GetTransform().GetChild(0)->Owner().GetComponent<engine::Text>()->color =
+        ui::Colors::TEXT;
+    engine::SceneObject* panel = world.CreateObject("SettingsPanel", &button->GetSceneObject());
+    panel->AddComponent<engine::UIRect>()->Place({0.0f, 1.0f}, {0, 10}, {250, 150}, {0.0f, 0.0f});
+    auto* handler = panel->AddComponent<Tarvix::Tech::SettingsHandler>();
+    MakeSwitch(world, panel, "SoundSwitch", "SOUND", 0)->AddComponent<Tarvix::Tech::VolumeController>();
+    MakeSwitch(world, panel, "VibrationSwitch", "VIBRATION", 74)
+        ->AddComponent<Tarvix::Tech::HaptikController>();
+    for (engine::Transform* child : panel->GetTransform().Children())
+        handler->childList.push_back(child->Owner().Handle());
+    button->OnClick.Add(
+        [h = engine::WeakOf(handler)]
+        {
+            if (auto* settings = h.Get())
+                settings->OnClick();
+        });
+    out.settingsPanel = panel->Handle();
+}
+
+// Shown by the network watch when a connection is needed and missing; time stands still meanwhile.
+void BuildNetworkPopup(engine::World& world, engine::SceneObject* canvas, GameScreens& out)
+{
+    engine::SceneObject* popup = ui::MakeCanvas(world, "NoNetworkPopup", 40, canvas);
+    ui::MakePanel(world, popup, "Shade", {{0.5f, 0.5f}, {0, 0}, {540, 960}}, {0.0f, 0.0f, 0.0f, 0.7f});
+    ui::MakePanel(world, popup, "Box", {{0.5f, 0.5f}, {0, 0}, {440, 300}}, ui::Colors::PANEL);
+    ui::MakeLabel(world, popup, "Message", "No internet connection", {{0.5f, 0.45f}, {0, 0}, {420, 50}}, 32);
+    out.retryButton = engine::WeakOf(ui::MakeButton(world, popup, ButtonNames::NETWORK_RETRY, "RETRY",
+                                                    {{0.5f, 0.56f}, {0, 0}, {220, 80}}));
+    out.networkPopup = popup->Handle();
+    popup->SetActive(false);
 }
 
 void BuildCoinPanel(engine::World& world, engine::SceneObject* canvas, GameScreens& out)
@@ -98,6 +162,7 @@ GameScreens BuildGameScreens(engine::World& world, engine::SceneObject* parent)
     BuildCoinPanel(world, out.canvas, out);
     BuildEndScreen(world, out.canvas, out, true);
     BuildEndScreen(world, out.canvas, out, false);
+    BuildNetworkPopup(world, out.canvas, out);
     BuildLoadingPanel(world, out.canvas, out);
     return out;
 }

@@ -29,6 +29,9 @@ struct GameScreens
     engine::Weak<Tarvix::Tech::CurrencyPanelUI> coinPanel;
     engine::Weak<engine::Button> tapToStart;
     engine::SceneObject* loadingPanel = nullptr;
+    engine::Weak<engine::SceneObject> settingsPanel;
+    engine::Weak<engine::SceneObject> networkPopup;
+    engine::Weak<engine::Button> retryButton;
     engine::Weak<engine::Image> loadingBar;
 };
 

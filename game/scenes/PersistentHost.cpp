@@ -3,11 +3,22 @@
 #include "Modules/SDK-Module/DBManager.h"
 #include "Modules/SDK-Module/EventDelegateManager.h"
 #include "Modules/SDK-Module/EventManager.h"
+#include "Modules/SDK-Module/Managers/ABTestManager.h"
+#include "Modules/SDK-Module/Managers/GameSDKInitialize.h"
+#include "Modules/SDK-Module/Managers/GlobalPoolManager.h"
+#include "Modules/SDK-Module/Managers/HapticManager.h"
+#include "Modules/SDK-Module/Managers/NetworkManager.h"
+#include "Modules/SDK-Module/Managers/ParticleManager.h"
+#include "Modules/SDK-Module/Managers/ParticleSetAsset.h"
+#include "Modules/SDK-Module/Managers/SettingsManager.h"
+#include "Modules/SDK-Module/Managers/TimeConfigAsset.h"
+#include "Modules/SDK-Module/Managers/TimeManager.h"
 #include "Modules/SDK-Module/TarvixSDK.h"
 #include "Modules/UI-Module/UIManager.h"
 #include "currency/CurrencyManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/pool/PoolSet.h"
 #include "flow/GameConfig.h"
 #include "flow/GameLevelManager.h"
 #include "flow/ScreenManager.h"
@@ -28,6 +39,13 @@ T* AddManager(engine::World& world, TarvixSDK& host, const char* name)
     engine::SceneObject* node = world.CreateObject(name, &host.GetSceneObject());
     host.m_ManagerTransforms.push_back(node->Handle());
     return node->AddComponent<T>();
+}
+
+// Authoring problems are reported and the asset's sound entries used; `tarvix validate` lists them all.
+void Report(const std::vector<std::string>& problems)
+{
+    for (const std::string& p : problems)
+        engine::Log::Error("Assets", p);
 }
 
 void ConfigureLevels(GameLevelManager& levels)
@@ -62,8 +80,25 @@ void BuildPersistentHost(engine::World& world)
     host->m_ManagerTransforms.push_back(busNode->Handle());
     auto* ui = AddManager<UIManager>(world, *host, "UIManager");
     auto* currency = AddManager<CurrencyManager>(world, *host, "CurrencyManager");
+    auto* settings = AddManager<SettingsManager>(world, *host, "SettingsManager");
+    AddManager<HapticManager>(world, *host, "HapticManager");
+    auto* particles = AddManager<ParticleManager>(world, *host, "ParticleManager");
+    const ParticleSetLoad particleSet = LoadParticleSet(ShippedAssetDir() / "particles" / "ParticleSet.json");
+    Report(particleSet.errors);
+    particles->particlesConfiguration = particleSet.Configs();
+    auto* time = AddManager<TimeManager>(world, *host, "TimeManager");
+    const TimeConfigLoad timeConfigs = LoadTimeConfigs(ShippedAssetDir() / "time" / "TimeConfigs.json");
+    Report(timeConfigs.errors);
+    time->m_TimeConfigDatas = timeConfigs.datas;
+    engine::SceneObject* poolNode = world.CreateObject("GlobalPoolManager", hostObject);
+    poolNode->AddComponent<engine::PoolSet>(); // the shipped modes need no pooled objects yet
+    poolNode->AddComponent<GlobalPoolManager>();
+    host->m_ManagerTransforms.push_back(poolNode->Handle());
     auto* screens = AddManager<ScreenManager>(world, *host, "ScreenManager");
     ConfigureLevels(*AddManager<GameLevelManager>(world, *host, "GameLevelManager"));
+    AddManager<ABTestManager>(world, *host, "ABTestManager");
+    auto* network = AddManager<NetworkManager>(world, *host, "NetworkManager");
+    world.CreateObject("GameSDKInitialize", hostObject)->AddComponent<GameSDKInitialize>();
 
     const GameScreens built = BuildGameScreens(world, hostObject);
     ui->m_CanvasParent = built.canvas->Handle();
@@ -72,6 +107,9 @@ void BuildPersistentHost(engine::World& world)
     currency->m_CoinsUI = built.coinPanel;
     screens->m_LoadingPanel = built.loadingPanel->Handle();
     screens->m_LoadingBar = built.loadingBar;
+    settings->m_Popup = built.settingsPanel;
+    network->m_Popup = built.networkPopup;
+    network->m_RetryButton = built.retryButton;
 }
 
 } // namespace game

@@ -97,7 +97,8 @@ std::optional<LevelResult> LevelPlay::PlayNext(std::string& error)
     result.coins = CoinBalance();
     for (const engine::EventRow& row : m_Session.Sdks().Log().Events(m_LastRow))
     {
-        result.events.push_back(row.kind + ":" + row.name);
+        if (!row.name.empty()) // ids only: SDK start-up rows name nothing
+            result.events.push_back(row.kind + ":" + row.name);
         m_LastRow = row.rowId;
     }
     return result;

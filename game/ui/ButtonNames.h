@@ -6,4 +6,5 @@ inline constexpr const char* TAP_TO_START = "TapToStart";
 inline constexpr const char* COIN_TARGET = "CoinTarget";
 inline constexpr const char* NEXT_LEVEL = "NextLevel";
 inline constexpr const char* RETRY = "Retry";
+inline constexpr const char* NETWORK_RETRY = "NetworkRetry";
 } // namespace game::ButtonNames

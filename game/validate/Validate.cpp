@@ -1,5 +1,8 @@
 #include "game/validate/Validate.h"
 
+#include "Modules/SDK-Module/Managers/ParticleSetAsset.h"
+#include "Modules/SDK-Module/Managers/PoolSetAsset.h"
+#include "Modules/SDK-Module/Managers/TimeConfigAsset.h"
 #include "game/levels/TapLevelConfig.h"
 #include "states/StateConfigSO.h"
 
@@ -38,6 +41,24 @@ const std::vector<AssetKind>& Kinds()
     static const std::vector<AssetKind> kinds = {
         {"levels", [](const std::filesystem::path& file, std::vector<std::string>& problems)
          { LoadTapLevelList(file, problems); }},
+        {"time",
+         [](const std::filesystem::path& file, std::vector<std::string>& problems)
+         {
+             for (std::string& p : Tarvix::Tech::LoadTimeConfigs(file).errors)
+                 problems.push_back(std::move(p));
+         }},
+        {"particles",
+         [](const std::filesystem::path& file, std::vector<std::string>& problems)
+         {
+             for (std::string& p : Tarvix::Tech::LoadParticleSet(file).errors)
+                 problems.push_back(std::move(p));
+         }},
+        {"pools",
+         [](const std::filesystem::path& file, std::vector<std::string>& problems)
+         {
+             for (std::string& p : Tarvix::Tech::LoadPoolSet(file).errors)
+                 problems.push_back(std::move(p));
+         }},
         {"states",
          [](const std::filesystem::path& file, std::vector<std::string>& problems)
          {

@@ -4,19 +4,6 @@
 #include "Modules/SDK-Module/DBManager.h"
 #include "Modules/SDK-Module/EventDelegateManager.h"
 #include "Modules/SDK-Module/EventManager.h"
-#include "Modules/SDK-Module/RegisterType.h"
-#include "Modules/SDK-Module/TarvixSDK.h"
-#include "Modules/UI-Module/CanvasEntity.h"
-#include "Modules/UI-Module/CanvasManager.h"
-#include "Modules/UI-Module/CurrencyPanelUI.h"
-#include "Modules/UI-Module/GameStartPanelUI.h"
-#include "Modules/UI-Module/IUIObject.h"
-#include "Modules/UI-Module/SimpleUI.h"
-#include "Modules/UI-Module/UIManager.h"
-#include "currency/CurrencyManager.h"
-#include "flow/LevelManager.h"
-#include "flow/OnButtonClickLoadScene.h"
-#include "flow/ScreenManager.h"
 #include "Modules/SDK-Module/Managers/ABTestManager.h"
 #include "Modules/SDK-Module/Managers/CameraShaker.h"
 #include "Modules/SDK-Module/Managers/CameraSwitcher.h"
@@ -33,6 +20,20 @@
 #include "Modules/SDK-Module/Managers/SoundManager.h"
 #include "Modules/SDK-Module/Managers/TimeManager.h"
 #include "Modules/SDK-Module/Managers/VolumeController.h"
+#include "Modules/SDK-Module/RegisterType.h"
+#include "Modules/SDK-Module/TarvixSDK.h"
+#include "Modules/UI-Module/CanvasEntity.h"
+#include "Modules/UI-Module/CanvasManager.h"
+#include "Modules/UI-Module/CurrencyPanelUI.h"
+#include "Modules/UI-Module/GameStartPanelUI.h"
+#include "Modules/UI-Module/IUIObject.h"
+#include "Modules/UI-Module/SimpleUI.h"
+#include "Modules/UI-Module/UIManager.h"
+#include "currency/CurrencyManager.h"
+#include "flow/GameLevelManager.h"
+#include "flow/LevelManager.h"
+#include "flow/OnButtonClickLoadScene.h"
+#include "flow/ScreenManager.h"
 
 namespace Tarvix::Tech
 {
@@ -43,6 +44,7 @@ void RegisterSdkTypes(TypeRegistry& registry)
     RegisterType<BaseGameManager>(registry);
     RegisterType<GameManager>(registry);
     RegisterType<DBManager>(registry);
+    RegisterType<GameLevelManager>(registry);
 
     TypeInfo eventManager = MakeTypeInfo<EventManager>("Tarvix");
     eventManager.addTo = [](engine::SceneObject& o) -> engine::Component*
