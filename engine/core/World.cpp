@@ -155,6 +155,9 @@ void World::DestroyObjectNow(SceneObject* object, bool eraseNow)
                 c->m_Awoken = false; // OnDestroy once
                 c->OnDestroy();
             }
+    // Leave the parent's child list while the root still reads as alive.
+    if (SceneObject* root = handles.front().Get())
+        root->GetTransform().DetachFromParent();
     for (auto& h : handles)
         if (SceneObject* o = h.Get())
         {
@@ -166,8 +169,6 @@ void World::DestroyObjectNow(SceneObject* object, bool eraseNow)
             }
             o->m_Token->alive = false;
         }
-    if (SceneObject* root = handles.front().Get())
-        root->GetTransform().DetachFromParent();
     if (eraseNow)
         for (auto& scene : m_Scenes)
             scene->m_Objects.erase(std::remove_if(scene->m_Objects.begin(), scene->m_Objects.end(),

@@ -189,7 +189,7 @@ int DesktopBackend::Run(ScriptPlayer script)
         PumpEvents(!script.Finished());
         if (m_CloseRequested)
         {
-            m_World.Quit();
+            CloseLikeAPhone();
             break;
         }
 
@@ -209,7 +209,7 @@ int DesktopBackend::Run(ScriptPlayer script)
         }
         SDL_GL_SwapWindow(m_Window);
         if (scriptQuit)
-            m_World.Quit();
+            CloseLikeAPhone();
         if (m_World.IsQuitting())
             break;
 
@@ -359,6 +359,12 @@ bool DesktopBackend::TakeShot(const std::string& name)
     }
     Log::Info(TAG, "wrote " + path);
     return true;
+}
+
+void DesktopBackend::CloseLikeAPhone()
+{
+    m_World.SetApplicationFocus(false);
+    m_World.Quit();
 }
 
 void DesktopBackend::Pace(double frameStart)

@@ -68,6 +68,9 @@ private:
     bool TakeShot(const std::string& name);
     void Render();
     void Pace(double frameStartSeconds);
+    // Closing the window: the game first goes to the background (its save store writes itself
+    // back there, as on a phone), then quits.
+    void CloseLikeAPhone();
     double Now() const;
 
     World& m_World;

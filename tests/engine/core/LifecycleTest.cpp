@@ -216,3 +216,20 @@ TEST_F(LifecycleTest, TransformHierarchyKeepsWorldPoseWhenReparented)
     parent->SetParent(child); // a cycle is refused
     EXPECT_EQ(parent->Parent(), nullptr);
 }
+
+TEST_F(LifecycleTest, DestroyedChildrenLeaveTheirParentsChildList)
+{
+    for (bool immediate : {false, true})
+    {
+        SceneObject* parent = world.CreateObject("P");
+        SceneObject* child = world.CreateObject("C", parent);
+        world.CreateObject("Grandchild", child);
+        if (immediate)
+            world.DestroyImmediate(child);
+        else
+            world.Destroy(child);
+        runner.Run(1);
+        EXPECT_EQ(parent->GetTransform().ChildCount(), 0) << (immediate ? "immediate" : "deferred");
+        world.DestroyImmediate(parent);
+    }
+}
