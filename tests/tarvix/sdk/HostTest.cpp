@@ -243,3 +243,18 @@ TEST(ModuleConfigTest, BindingListsAndUnimplementedSetup)
     EXPECT_EQ(static_cast<int>(Bindings::Layers::Obstacle), 18);
     EXPECT_EQ(BindingFromName<Bindings::Currency>("Star"), Bindings::Currency::Star);
 }
+
+TEST_F(HostTest, AddAllNecessaryManagersBuildsTheSevenInOrderOnce)
+{
+    engine::SceneObject* hostObject = world.CreateObject("TarvixSDK");
+    auto* host = hostObject->AddComponent<TarvixSDK>();
+    host->m_TarvixSDKConfiguration = std::make_shared<TarvixSDKModuleConfig>();
+    host->AddAllNecessaryManagers();
+    host->AddAllNecessaryManagers();
+    std::vector<std::string> names;
+    for (engine::Transform* child : hostObject->GetTransform().Children())
+        names.push_back(child->Owner().Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"DBManager", "UIManager", "EventManager", "CurrencyManager",
+                                               "SettingsManager", "HapticManager", "ParticleManager"}));
+    EXPECT_EQ(host->m_ManagerTransforms.size(), 7u);
+}
