@@ -9,11 +9,12 @@
 //   1. due script steps (ScriptPlayer.h): finger and key steps become window input
 //   2. window events: input (ignored while a script plays: the script owns the finger), resize,
 //      focus (minimised or unfocused -> SetApplicationFocus(false), back -> true), close
-//      (-> World::Quit, then the loop stops)
+//      (-> SetApplicationFocus(false), then World::Quit, then the loop stops: see CloseLikeAPhone)
 //   3. World::Frame(real seconds since the last turn); its Render stage draws the main camera's
 //      view (meshes, lines, particles), then the UI's draw list, then the options' overlay,
 //      scaled into the window with bars on the spare sides
-//   4. due script shot or quit, then present; stop if the world quits
+//   4. due script shot or quit (a quit closes as the window does), then present; stop if the
+//      world quits
 //   5. wait: vsync, and the world's TargetFrameRate when it is set (the display's rate otherwise)
 #include "engine/desktop/DesktopInput.h"
 #include "engine/desktop/DesktopOptions.h"
@@ -81,6 +82,15 @@ private:
     void* m_Context = nullptr;
     bool m_SdlStarted = false;
     bool m_Vsync = false;
+    bool m_Uncapped = false;
+    struct Stats
+    {
+        long frames = 0;
+        double frameSeconds = 0.0;  // inside World::Frame, rendering included
+        double renderSeconds = 0.0; // inside the render stage
+    };
+    Stats m_Stats;
+    void ReportStats(double seconds) const;
     int m_DisplayRate = 60;
     std::unique_ptr<SceneRenderer> m_Scene;
     std::unique_ptr<ParticleRenderer> m_Particles;

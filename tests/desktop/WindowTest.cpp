@@ -305,7 +305,8 @@ TEST_F(WindowTest, FocusAndClosingReachTheWorld)
             PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
     };
     EXPECT_EQ(RunDesktop(world, options), DESKTOP_EXIT_OK);
-    EXPECT_EQ(log, (std::vector<std::string>{"unfocus", "focus", "unfocus", "focus", "quit"}));
+    // Closing sends the game to the background first, as a phone does, then quits it.
+    EXPECT_EQ(log, (std::vector<std::string>{"unfocus", "focus", "unfocus", "focus", "unfocus", "quit"}));
     EXPECT_EQ(frames, 6) << "no frame runs after the window is closed";
 }
 
