@@ -1,5 +1,9 @@
 #include "engine/desktop/DesktopBackend.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/desktop/GlHeaders.h"
@@ -143,7 +147,12 @@ DesktopBackend::OpenResult DesktopBackend::Open(std::string& error)
         error = std::string("no OpenGL 3.3 context: ") + SDL_GetError();
         return OpenResult::NoDisplay;
     }
-    m_Vsync = SDL_GL_SetSwapInterval(1) == 0;
+    // TARVIX_UNCAPPED=1 runs as fast as it can, for measuring: no vsync, no pacing.
+    const char* uncapped = std::getenv("TARVIX_UNCAPPED");
+    m_Uncapped = uncapped && std::string(uncapped) == "1";
+    m_Vsync = !m_Uncapped && SDL_GL_SetSwapInterval(1) == 0;
+    if (m_Uncapped)
+        SDL_GL_SetSwapInterval(0);
     SDL_DisplayMode mode;
     if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(m_Window)), &mode) == 0 &&
         mode.refresh_rate > 0)
@@ -168,7 +177,13 @@ double DesktopBackend::Now() const
 
 int DesktopBackend::Run(ScriptPlayer script)
 {
-    const int renderHook = m_World.AddStageHook(FrameStage::Render, [this] { Render(); });
+    const int renderHook = m_World.AddStageHook(FrameStage::Render,
+                                                [this]
+                                                {
+                                                    const double renderStart = Now();
+                                                    Render();
+                                                    m_Stats.renderSeconds += Now() - renderStart;
+                                                });
     const double start = Now();
     double last = start;
     bool first = true;
@@ -197,7 +212,10 @@ int DesktopBackend::Run(ScriptPlayer script)
         const double dt = first ? 0.0 : frameStart - last;
         first = false;
         last = frameStart;
+        const double work = Now();
         m_World.Frame(dt);
+        m_Stats.frameSeconds += Now() - work;
+        ++m_Stats.frames;
 
         // 4. A due shot or quit, then present.
         bool scriptQuit = false;
@@ -217,6 +235,7 @@ int DesktopBackend::Run(ScriptPlayer script)
         Pace(frameStart);
     }
     m_World.RemoveStageHook(renderHook);
+    ReportStats(Now() - start);
     return m_ShotFailed ? DESKTOP_EXIT_FAILED : DESKTOP_EXIT_OK;
 }
 
@@ -367,8 +386,25 @@ void DesktopBackend::CloseLikeAPhone()
     m_World.Quit();
 }
 
+void DesktopBackend::ReportStats(double seconds) const
+{
+    if (m_Stats.frames == 0 || seconds <= 0.0)
+        return;
+    const double perFrame = 1000.0 / static_cast<double>(m_Stats.frames);
+    char line[200];
+    std::snprintf(
+        line, sizeof line,
+        "%ld frames in %.2f s: %.1f fps; per frame %.3f ms of game logic outside rendering, %.3f ms "
+        "rendering",
+        m_Stats.frames, seconds, static_cast<double>(m_Stats.frames) / seconds,
+        (m_Stats.frameSeconds - m_Stats.renderSeconds) * perFrame, m_Stats.renderSeconds * perFrame);
+    Log::Info(TAG, line);
+}
+
 void DesktopBackend::Pace(double frameStart)
 {
+    if (m_Uncapped)
+        return;
     const int target = m_World.TargetFrameRate();
     double frameSeconds = 0.0;
     if (m_Minimised)
