@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UIElement.h"
+#include "engine/ui/UIKind.h"
 #include "engine/ui/UITree.h"
 
 namespace engine
@@ -12,8 +13,7 @@ std::vector<UIDrawItem> CollectDrawList(const World& world)
     std::vector<UIDrawItem> items;
     for (const UINode& node : CollectUINodes(world))
         for (const auto& c : node.object->Components())
-            if (auto* element = dynamic_cast<const UIElement*>(c.get());
-                element && element->IsActiveAndEnabled())
+            if (const UIElement* element = AsUIElement(c.get()); element && element->IsActiveAndEnabled())
                 element->AppendDrawItems(node, items);
     return items;
 }

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIElement.h"
+#include "engine/ui/UIKind.h"
 #include "engine/ui/UIRect.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ struct Walk
     void Visit(SceneObject& object, const UIFrame& frame, UIControl* control, bool blocked)
     {
         for (const auto& c : object.Components())
-            if (auto* ctl = dynamic_cast<UIControl*>(c.get()); ctl && ctl->IsActiveAndEnabled())
+            if (UIControl* ctl = AsUIControl(c.get()); ctl && ctl->IsActiveAndEnabled())
             {
                 control = ctl;
                 blocked = !ctl->IsInteractable();
@@ -29,10 +30,20 @@ struct Walk
         for (Transform* childTransform : object.GetTransform().Children())
         {
             SceneObject& child = childTransform->Owner();
-            // A nested canvas is a tree of its own, walked in its own turn.
-            if (!child.ActiveSelf() || child.IsDestroyed() || child.GetComponent<Canvas>())
+            if (!child.ActiveSelf() || child.IsDestroyed())
                 continue;
-            const UIRect* rect = child.GetComponent<UIRect>();
+            const UIRect* rect = nullptr;
+            bool nestedCanvas = false;
+            for (const auto& c : child.Components())
+            {
+                const unsigned kind = UIKindOf(*c);
+                nestedCanvas = nestedCanvas || (kind & UI_KIND_CANVAS);
+                if (!rect && (kind & UI_KIND_RECT))
+                    rect = static_cast<const UIRect*>(c.get());
+            }
+            // A nested canvas is a tree of its own, walked in its own turn.
+            if (nestedCanvas)
+                continue;
             Visit(child, rect ? frame.Child(*rect) : frame, control, blocked);
         }
     }
@@ -41,14 +52,8 @@ struct Walk
 
 std::vector<UINode> CollectUINodes(const World& world)
 {
-    std::vector<Canvas*> canvases = world.FindObjectsOfType<Canvas>();
-    canvases.erase(std::remove_if(canvases.begin(), canvases.end(),
-                                  [](const Canvas* c) { return !c->IsActiveAndEnabled(); }),
-                   canvases.end());
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
     std::vector<UINode> nodes;
-    for (Canvas* canvas : canvases)
+    for (Canvas* canvas : Canvas::InDrawOrder(world))
     {
         Walk walk{nodes, canvas->sortOrder};
         walk.Visit(canvas->GetSceneObject(), UIFrame::ScreenFrame(), nullptr, false);
@@ -78,7 +83,7 @@ UIHit HitTest(const std::vector<UINode>& nodes, glm::vec2 point)
         // Within one object, later components draw on top.
         for (auto c = components.rbegin(); c != components.rend(); ++c)
         {
-            auto* element = dynamic_cast<UIElement*>(c->get());
+            UIElement* element = AsUIElement(c->get());
             if (element && element->IsActiveAndEnabled() && element->IsRaycastTarget())
                 return UIHit{it->object, element, it->control};
         }

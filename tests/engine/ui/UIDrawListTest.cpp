@@ -92,3 +92,24 @@ TEST(UIDrawListTest, ThePointerHighlightsTheControlItHovers)
     scene.runner.Run(1);
     EXPECT_FALSE(play->IsHighlighted());
 }
+
+TEST(UIDrawListTest, EqualOrderCanvasesDrawActiveSceneFirstThenByCreation)
+{
+    UITestScene scene;
+    auto addCanvas = [&](const char* name)
+    {
+        SceneObject* o = scene.world.CreateObject(name);
+        o->AddComponent<Canvas>();
+        o->AddComponent<Image>();
+        return o;
+    };
+    SceneObject* loading = addCanvas("Loading");
+    scene.world.DontDestroyOnLoad(loading);
+    SceneObject* hud = addCanvas("Hud");
+    SceneObject* popup = addCanvas("Popup");
+    hud->SetActive(false); // showing it again does not bring it forward
+    hud->SetActive(true);
+    EXPECT_EQ(Sources(CollectDrawList(scene.world)), (std::vector<std::string>{"Hud", "Popup", "Loading"}));
+    popup->GetComponent<Canvas>()->sortOrder = -1;
+    EXPECT_EQ(Sources(CollectDrawList(scene.world)), (std::vector<std::string>{"Popup", "Hud", "Loading"}));
+}
