@@ -130,10 +130,8 @@ void Dropdown::Hide()
     if (!list)
         return;
     // Hidden at once, so it stops taking taps this frame; destroyed at the end of the frame, as a
-    // row's click handler may still be running. Detached first, so it goes as a root of its own
-    // and the drop-down's object keeps no reference to it.
+    // row's click handler may still be running.
     list->SetActive(false);
-    list->SetParent(nullptr, false);
     GetWorld().Destroy(list);
 }
 

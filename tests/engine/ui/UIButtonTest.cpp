@@ -219,7 +219,7 @@ TEST_F(UIButtonTest, ButtonDestroyedWhilePressedIsForgotten)
 {
     const int finger = scene.fingers.Press(ScriptTime::Next(), PlayCenter());
     scene.runner.Run(1);
-    scene.world.Destroy(play);
+    scene.world.Destroy(&play->GetSceneObject());
     scene.runner.Run(1);
     scene.fingers.Release(ScriptTime::Next(), finger);
     scene.runner.Run(1);
