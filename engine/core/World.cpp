@@ -425,6 +425,7 @@ int World::AddStageHook(FrameStage stage, std::function<void()> hook)
 {
     const int id = m_NextListenerId++;
     m_StageHooks.push_back(StageHook{id, stage, std::move(hook)});
+    m_StageHooksChanged = true;
     return id;
 }
 
@@ -433,12 +434,21 @@ void World::RemoveStageHook(int id)
     m_StageHooks.erase(std::remove_if(m_StageHooks.begin(), m_StageHooks.end(),
                                       [&](const StageHook& h) { return h.id == id; }),
                        m_StageHooks.end());
+    m_StageHooksChanged = true;
 }
 
 void World::RunStage(FrameStage stage)
 {
-    const std::vector<StageHook> hooks = m_StageHooks; // hooks may add or remove hooks
-    for (const StageHook& h : hooks)
+    // Hooks may add or remove hooks: run a copy, remade only after a change, not every frame.
+    if (m_StageHooksChanged)
+    {
+        m_StageHookSnapshot = std::make_shared<const std::vector<StageHook>>(m_StageHooks);
+        m_StageHooksChanged = false;
+    }
+    const std::shared_ptr<const std::vector<StageHook>> hooks = m_StageHookSnapshot;
+    if (!hooks)
+        return;
+    for (const StageHook& h : *hooks)
         if (h.stage == stage)
             h.fn();
 }

@@ -237,6 +237,8 @@ private:
         std::function<void()> fn;
     };
     std::vector<StageHook> m_StageHooks;
+    std::shared_ptr<const std::vector<StageHook>> m_StageHookSnapshot;
+    bool m_StageHooksChanged = false;
     int m_NextListenerId = 1;
 
     double m_FixedAccumulator = 0.0;
