@@ -30,9 +30,6 @@ struct SaveStore::Impl
 {
     nlohmann::json cache = nlohmann::json::object();
     std::filesystem::path path;
-    // Size of the last file read or written: the next Commit reserves this much (plus room to grow) so the
-    // text is produced in one buffer without regrowing.
-    std::size_t lastSize = 0;
 };
 
 SaveStore::SaveStore() : m_Impl(std::make_unique<Impl>()) {}
@@ -45,7 +42,6 @@ StoreOpenResult SaveStore::Open(const std::filesystem::path& path)
     Impl& impl = *m_Impl;
     impl.path = path;
     impl.cache = nlohmann::json::object();
-    impl.lastSize = 0;
     StoreOpenResult result =
         LoadStoreFile(path, TAG,
                       [&impl](nlohmann::json& document, std::string& error)
@@ -60,12 +56,6 @@ StoreOpenResult SaveStore::Open(const std::filesystem::path& path)
                           impl.cache = std::move(document);
                           return true;
                       });
-    if (result.status == StoreOpenStatus::Loaded)
-    {
-        std::error_code ec;
-        std::uintmax_t size = std::filesystem::file_size(path, ec);
-        impl.lastSize = ec ? 0 : static_cast<std::size_t>(size);
-    }
     return result;
 }
 
@@ -137,20 +127,11 @@ IoResult SaveStore::Commit()
         return result;
     }
 
-    // One pass of the serializer straight into a buffer reserved at about the expected size: dump() would
-    // grow its own string by doubling, copying the text several times over.
-    std::string bytes;
-    bytes.reserve(impl.lastSize + impl.lastSize / 8 + 4096);
     // `replace`: a string with broken UTF-8 must not make every later commit fail.
-    nlohmann::detail::serializer<nlohmann::json> serializer(
-        nlohmann::detail::output_adapter<char, std::string>(bytes), ' ',
-        nlohmann::json::error_handler_t::replace);
-    serializer.dump(impl.cache, false, false, 0);
+    const std::string bytes = impl.cache.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 
     IoResult result = WriteFileAtomic(impl.path, bytes);
-    if (result.ok)
-        impl.lastSize = bytes.size();
-    else
+    if (!result.ok)
         Log::Error(TAG, fmt::format("save not committed, the previous file is kept: {}", result.error));
     return result;
 }
