@@ -16,13 +16,18 @@ void EventManager::Init()
         // The bus's object always carries its companion; add it when authoring forgot.
         m_EventDelegateManager = GetSceneObject().AddComponent<EventDelegateManager>();
     }
-    m_EventDictionary =
-        std::make_unique<std::array<std::unique_ptr<TarvixEvent>, BindingCount<Bindings::Events>()>>();
+    if (!m_EventDictionary) // subscriptions made before Init are kept
+        m_EventDictionary =
+            std::make_unique<std::array<std::unique_ptr<TarvixEvent>, BindingCount<Bindings::Events>()>>();
     m_EventDelegateManager->Init();
 }
 
 void EventManager::StartListening(Bindings::Events eventName, Listener listener)
 {
+    // A subscription before Init is kept, not a crash: the table is made on first use.
+    if (!m_EventDictionary)
+        m_EventDictionary =
+            std::make_unique<std::array<std::unique_ptr<TarvixEvent>, BindingCount<Bindings::Events>()>>();
     auto& slot = (*m_EventDictionary)[static_cast<std::size_t>(eventName)];
     if (!slot)
         slot = std::make_unique<TarvixEvent>();
@@ -39,9 +44,11 @@ void EventManager::StopListening(Bindings::Events eventName, const Listener& lis
 
 void EventManager::TriggerEvent(Bindings::Events eventName, const std::any& data)
 {
-    if (auto& slot = (*m_EventDictionary)[static_cast<std::size_t>(eventName)])
-        slot->Invoke(data);
-    m_EventDelegateManager->TriggerEvent(NameOf(eventName));
+    if (m_EventDictionary)
+        if (auto& slot = (*m_EventDictionary)[static_cast<std::size_t>(eventName)])
+            slot->Invoke(data);
+    if (m_EventDelegateManager)
+        m_EventDelegateManager->TriggerEvent(NameOf(eventName));
 }
 
 void EventManager::FillAllAvailableEvents()

@@ -127,3 +127,17 @@ TEST_F(EventBusTest, FillsTheNamesOfEveryEvent)
     EXPECT_EQ(bus->AllAvailableEvents.front(), "OnGameStart");
     EXPECT_EQ(bus->AllAvailableEvents.back(), "OnPlayerWon");
 }
+
+TEST(EventBusBeforeInitTest, EarlySubscriptionsAreKeptAndRaisingIsSafe)
+{
+    engine::World world;
+    engine::SceneObject* object = world.CreateObject("EventManager");
+    object->AddComponent<EventDelegateManager>();
+    auto* bus = object->AddComponent<EventManager>();
+    Receiver receiver;
+    bus->TriggerEvent(Bindings::Events::OnGameStart); // before Init: nothing to run, no crash
+    bus->StartListening(Bindings::Events::OnPlayerDead, TarvixEvent::Of(&receiver, &Receiver::OnDead));
+    bus->Init();
+    bus->TriggerEvent(Bindings::Events::OnPlayerDead);
+    EXPECT_EQ(receiver.heard, std::vector<std::string>{"dead"});
+}
