@@ -40,4 +40,9 @@ public:
     virtual std::vector<EventRow> Events(std::int64_t sinceRowId = 0) const = 0;
 };
 
+// Builds and appends one entry; only allocation can fail, and then the call is dropped: outside SDKs
+// never interrupt the game.
+void AppendEntry(IEventLog& log, const char* sdk, std::string kind, const std::string& name,
+                 std::optional<double> value, std::string parameters) noexcept;
+
 } // namespace engine

@@ -25,20 +25,7 @@ const char* ProgressionStatusName(ProgressionStatus status)
 void LoggedAnalytics::Append(std::string kind, const std::string& name, std::optional<double> value,
                              std::string parameters) noexcept
 {
-    try
-    {
-        EventEntry entry;
-        entry.sdk = SDK;
-        entry.kind = std::move(kind);
-        entry.name = name;
-        entry.value = value;
-        entry.parameters = std::move(parameters);
-        m_Log.Append(entry);
-    }
-    catch (...)
-    {
-        // Only allocation can fail here; analytics never interrupts the game.
-    }
+    AppendEntry(m_Log, SDK, std::move(kind), name, value, std::move(parameters));
 }
 
 void LoggedAnalytics::Initialize()

@@ -597,11 +597,9 @@ void World::RemoveSceneLoadedListener(int id)
 
 // ---------------------------------------------------------------- application
 
-void World::SetApplicationFocus(bool hasFocus)
+void World::NotifyAwoken(const ComponentVisitor& notify)
 {
-    if (m_HasFocus == hasFocus)
-        return;
-    m_HasFocus = hasFocus;
+    // Collected first: a notification may create or destroy components.
     std::vector<Weak<Component>> targets;
     ForEachComponent(nullptr, false,
                      [&](Component* c)
@@ -611,7 +609,15 @@ void World::SetApplicationFocus(bool hasFocus)
                      });
     for (auto& h : targets)
         if (Component* c = h.Get())
-            c->OnApplicationFocus(hasFocus);
+            notify(c);
+}
+
+void World::SetApplicationFocus(bool hasFocus)
+{
+    if (m_HasFocus == hasFocus)
+        return;
+    m_HasFocus = hasFocus;
+    NotifyAwoken([hasFocus](Component* c) { c->OnApplicationFocus(hasFocus); });
 }
 
 void World::Quit()
@@ -619,16 +625,7 @@ void World::Quit()
     if (m_Quitting)
         return;
     m_Quitting = true;
-    std::vector<Weak<Component>> targets;
-    ForEachComponent(nullptr, false,
-                     [&](Component* c)
-                     {
-                         if (c->m_Awoken)
-                             targets.push_back(MakeWeak(c));
-                     });
-    for (auto& h : targets)
-        if (Component* c = h.Get())
-            c->OnApplicationQuit();
+    NotifyAwoken([](Component* c) { c->OnApplicationQuit(); });
 }
 
 void World::TearDown()

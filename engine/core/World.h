@@ -177,6 +177,8 @@ private:
         ForEachComponent(&exactType, includeInactive, visit);
     }
 
+    // Runs `notify` on every awoken component of the active objects.
+    void NotifyAwoken(const ComponentVisitor& notify);
     // Lifecycle plumbing used by SceneObject and Component.
     void OnComponentAttached(Component* c);
     void AwakeAndEnable(Component* c);

@@ -1,6 +1,8 @@
 #include "Modules/SDK-Module/Constants.h"
 
+#include "Modules/SDK-Module/WrapAround.h"
 #include <cmath>
+
 #include <fmt/format.h>
 #include <stdexcept>
 
@@ -8,12 +10,6 @@ namespace Tarvix::Tech
 {
 namespace
 {
-// How many periods to subtract so that `value` is no longer above `limit`.
-long long PeriodsAbove(long long value, long long limit, long long period)
-{
-    return value > limit ? (value - limit + period - 1) / period : 0;
-}
-
 std::string ShortestDecimal(double value)
 {
     std::string text = fmt::format("{}", value);
@@ -31,7 +27,7 @@ int Constants::GetLoopingNumber(int currentNumber, int maxNumber, int numberToLo
                         "level count {}",
                         numberToLoopAfter, maxNumber));
     const long long period = maxNumber - numberToLoopAfter + 1;
-    return static_cast<int>(currentNumber - PeriodsAbove(currentNumber, maxNumber, period) * period);
+    return static_cast<int>(currentNumber - detail::PeriodsAbove(currentNumber, maxNumber, period) * period);
 }
 
 std::string Constants::GetCointCountAsString(float displayValue)

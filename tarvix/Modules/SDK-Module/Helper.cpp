@@ -2,6 +2,8 @@
 
 #include "Modules/SDK-Module/TarvixSDK.h"
 
+#include "Modules/SDK-Module/WrapAround.h"
+
 #include <fmt/format.h>
 #include <stdexcept>
 
@@ -23,10 +25,6 @@ engine::Routine AfterOneFrame(std::function<void()> action)
         action();
 }
 
-long long PeriodsAbove(long long value, long long limit, long long period)
-{
-    return value > limit ? (value - limit + period - 1) / period : 0;
-}
 } // namespace
 
 engine::RoutineHandle Helper::ExecuteAfter(float time, std::function<void()> action)
@@ -53,7 +51,7 @@ int Helper::GetResolvedLevelNumber(int currentLevelNumber, int maxLevelNumber, i
                         levelToLoopAfterMax, maxLevelNumber));
     const long long period = maxLevelNumber - levelToLoopAfterMax;
     return static_cast<int>(currentLevelNumber -
-                            PeriodsAbove(currentLevelNumber, maxLevelNumber, period) * period);
+                            detail::PeriodsAbove(currentLevelNumber, maxLevelNumber, period) * period);
 }
 
 int Helper::GetResolvedPaletteIndex(int currentIndex, int maxLength, int indexToLoopAfter)
@@ -65,7 +63,8 @@ int Helper::GetResolvedPaletteIndex(int currentIndex, int maxLength, int indexTo
                         indexToLoopAfter, maxLength));
     const long long period = maxLength - indexToLoopAfter;
     // "while index >= length" is "while index > length - 1".
-    return static_cast<int>(currentIndex - PeriodsAbove(currentIndex, maxLength - 1, period) * period);
+    return static_cast<int>(currentIndex -
+                            detail::PeriodsAbove(currentIndex, maxLength - 1, period) * period);
 }
 
 } // namespace Tarvix::Tech
