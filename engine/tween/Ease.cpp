@@ -32,6 +32,15 @@ float OutBounce(float t)
     return n * t * t + 0.984375f;
 }
 
+// The wobble's phase shift; an amplitude below 1 is raised to 1 so the curve still ends at 1.
+float ElasticPhase(float& amplitude, float period)
+{
+    if (amplitude > 1.0f)
+        return period / (2.0f * PI) * std::asin(1.0f / amplitude);
+    amplitude = 1.0f;
+    return period / 4.0f;
+}
+
 // Elastic in: a sine wobble whose amplitude grows exponentially towards the end.
 float InElastic(float t, float amplitude, float period)
 {
@@ -39,11 +48,7 @@ float InElastic(float t, float amplitude, float period)
         return 0.0f;
     if (t >= 1.0f)
         return 1.0f;
-    float s = period / 4.0f;
-    if (amplitude > 1.0f)
-        s = period / (2.0f * PI) * std::asin(1.0f / amplitude);
-    else
-        amplitude = 1.0f;
+    const float s = ElasticPhase(amplitude, period);
     t -= 1.0f;
     return -(amplitude * std::pow(2.0f, 10.0f * t) * std::sin((t - s) * (2.0f * PI) / period));
 }
@@ -54,11 +59,7 @@ float InOutElastic(float t, float amplitude, float period)
         return 0.0f;
     if (t >= 1.0f)
         return 1.0f;
-    float s = period / 4.0f;
-    if (amplitude > 1.0f)
-        s = period / (2.0f * PI) * std::asin(1.0f / amplitude);
-    else
-        amplitude = 1.0f;
+    const float s = ElasticPhase(amplitude, period);
     t = t * 2.0f - 1.0f;
     const float wobble = std::sin((t - s) * (2.0f * PI) / period);
     if (t < 0.0f)
