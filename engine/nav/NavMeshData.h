@@ -1,0 +1,59 @@
+#pragma once
+// Navigation data baked from triangle geometry (Recast), ready to install with NavMesh.
+#include <glm/glm.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine
+{
+
+struct NavMeshBuildSettings
+{
+    float cellSize = 0.3f;
+    float cellHeight = 0.2f;
+    float agentHeight = 2.0f;
+    float agentRadius = 0.5f;
+    float agentMaxClimb = 0.4f;
+    float agentMaxSlope = 45.0f; // degrees
+};
+
+// Walkable geometry: triangles in world space (indices into vertices, counter-clockwise seen from
+// above, three per triangle).
+struct NavMeshGeometry
+{
+    std::vector<glm::vec3> vertices;
+    std::vector<int> indices;
+
+    // Adds the top face of an axis-aligned box (a floor, a platform).
+    void AddBoxTop(const glm::vec3& min, const glm::vec3& max);
+    void AddBox(const glm::vec3& min, const glm::vec3& max); // all six faces
+    void AddTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c);
+};
+
+class NavMeshData
+{
+public:
+    ~NavMeshData();
+    NavMeshData(const NavMeshData&) = delete;
+    NavMeshData& operator=(const NavMeshData&) = delete;
+
+    // Bakes the geometry; nullptr with `error` set when nothing walkable comes out or the input
+    // is bad (no triangles, indices out of range, settings out of range).
+    static std::shared_ptr<NavMeshData> Build(const NavMeshGeometry& geometry,
+                                              const NavMeshBuildSettings& settings, std::string& error);
+
+    int PolygonCount() const;
+    glm::vec3 BoundsMin() const;
+    glm::vec3 BoundsMax() const;
+
+    struct Impl;
+    const Impl& GetImpl() const { return *m_Impl; }
+
+private:
+    NavMeshData();
+    std::unique_ptr<Impl> m_Impl;
+};
+
+} // namespace engine
