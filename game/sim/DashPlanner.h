@@ -1,0 +1,36 @@
+#pragma once
+// Where a finger goes for one dash: from the character through as many targets as one stroke can
+// reach, nearest first, around whatever the caller says must not be crossed. It works on the
+// ground in world units; the caller turns the points into screen points one frame at a time.
+#include <glm/glm.hpp>
+
+#include <functional>
+#include <vector>
+
+namespace game
+{
+
+struct DashRequest
+{
+    glm::vec3 start{0.0f};
+    std::vector<glm::vec3> targets;
+    float maxLength = 100.0f; // of the whole stroke
+    float spacing = 0.2f;     // between consecutive points: a dash travels 0.0067 s per point
+    float overshoot = 1.0f;   // past the last target, so the dash runs through it, not onto it
+    // Whether the straight stroke from a to b may be drawn and dashed along. Empty: always.
+    std::function<bool(const glm::vec3& a, const glm::vec3& b)> isClear;
+};
+
+struct DashPlan
+{
+    std::vector<glm::vec3> points; // the start first, then every `spacing` or closer
+    std::vector<int> reached;      // indices of the targets on the way, in the order visited
+    float length = 0.0f;
+};
+
+// Visits the nearest target that can be reached next, straight or around one side step, while
+// the stroke stays within its length. Targets that cannot be reached are left for a later dash;
+// with none reachable the plan holds the start alone.
+DashPlan PlanDash(const DashRequest& request);
+
+} // namespace game
