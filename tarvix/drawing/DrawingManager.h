@@ -50,6 +50,7 @@ public:
     // Stops recording; the line keeps its points until the next SetEnableDrawing.
     Result EndDrawing();
 
+    const std::vector<glm::vec3>& Points() const { return m_Points; }
     float TotalLineDistance() const { return m_TotalLineDistance; }
     bool HitDrawBlocker() const { return m_HitDrawBlocker; }
 
@@ -57,6 +58,7 @@ private:
     void Draw();
 
     bool m_IsDrawingEnabled = false;
+    std::vector<glm::vec3> m_Points; // the recorded path; the line shows the same points
     glm::vec3 m_LastPoint{0.0f};
     float m_TotalLineDistance = 0.0f;
     bool m_HitDrawBlocker = false;

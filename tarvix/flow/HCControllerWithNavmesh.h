@@ -19,6 +19,8 @@ protected:
     void OnBeforeBuildingLevel() override;
 
 private:
+    HCLevelConfig* ConfigAboutToBeBuilt() const;
+
     engine::NavMeshDataInstance m_NavMeshDataInstance;
 };
 

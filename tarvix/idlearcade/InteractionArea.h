@@ -71,8 +71,8 @@ private:
     static void DropDead(EntryList& list);
     static bool Contains(const EntryList& list, const IInteractionItem* item);
     static std::vector<IInteractionItem*> LiveItems(const EntryList& list);
-    // Live registered items, copied so an item may register or report while being called.
-    std::vector<IInteractionItem*> RegisteredSnapshot();
+    // Calls every live registered item, on a copy of the list.
+    void ForEachRegistered(void (*call)(IInteractionItem&, InteractionArea&));
 
     void FrameCamera(engine::VirtualCamera& vcam);
     engine::SceneObject* PlayerObject();
