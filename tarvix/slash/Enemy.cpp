@@ -1,0 +1,106 @@
+#include "slash/Enemy.h"
+
+#include "slash/IEnemyActionHandler.h"
+#include "slash/IEnemyHitHandler.h"
+
+#include "Modules/SDK-Module/Managers/ParticleManager.h"
+#include "Modules/SDK-Module/TarvixSDK.h"
+#include "idlearcade/InteractionArea.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace Tarvix::Tech
+{
+
+Tarvix::Tech::InteractionArea* Enemy::RegisteredInteractionArea() const
+{
+    return m_RegisteredInteractionArea.Get();
+}
+
+void Enemy::Start()
+{
+    EnsureInitialised();
+}
+
+// Also run on the first area call or hit, which may come before Start.
+void Enemy::EnsureInitialised()
+{
+    if (m_Initialised)
+        return;
+    m_Initialised = true;
+    if (TarvixSDK* sdk = TarvixSDK::Instance())
+        if (auto* particles = sdk->GetManager<Tarvix::Tech::ParticleManager>())
+            m_ParticleManager = engine::WeakOf(particles);
+    if (!m_EnemyActionHandler)
+        m_EnemyActionHandler = engine::WeakOf(GetSceneObject().GetComponent<IEnemyActionHandler>());
+    if (!m_EnemyHitHandler)
+        m_EnemyHitHandler = engine::WeakOf(GetSceneObject().GetComponent<IEnemyHitHandler>());
+    if (IEnemyActionHandler* action = m_EnemyActionHandler.Get())
+        action->Init(this);
+    if (IEnemyHitHandler* hit = m_EnemyHitHandler.Get())
+        hit->Init(this);
+}
+
+void Enemy::OnPlayerMoveStarted() {}
+
+void Enemy::OnAreaActivated(Tarvix::Tech::InteractionArea& registeredArea)
+{
+    EnsureInitialised();
+    m_RegisteredInteractionArea = engine::WeakOf(&registeredArea);
+    if (m_IsDead)
+    {
+        // Cut down before its area woke up: it counts as ready and cleared now, and never acts.
+        registeredArea.OnInteractionItemReady(this);
+        if (!m_ReportedClear)
+        {
+            m_ReportedClear = true;
+            registeredArea.OnInteractionItemClear(this);
+        }
+        return;
+    }
+    if (IEnemyActionHandler* action = m_EnemyActionHandler.Get())
+        action->HandleAreaActivation(registeredArea);
+}
+
+void Enemy::OnPlayerMoveComplete()
+{
+    if (IEnemyActionHandler* action = m_EnemyActionHandler.Get())
+        action->HandlePlayerMoveComplete();
+}
+
+void Enemy::HandleHit(const glm::vec3& sourcePos)
+{
+    if (m_IsDead)
+        return;
+    EnsureInitialised();
+    m_IsDead = true;
+    const glm::vec3 position = GetTransform().Position();
+    if (Tarvix::Tech::ParticleManager* particles = m_ParticleManager.Get())
+        particles->PlayParticle(Bindings::Particles::EnemyHitParticle, position);
+    if (IEnemyHitHandler* hit = m_EnemyHitHandler.Get())
+        hit->HandleHit(position - sourcePos);
+    if (Tarvix::Tech::InteractionArea* area = m_RegisteredInteractionArea.Get())
+    {
+        m_ReportedClear = true;
+        area->OnInteractionItemClear(this);
+    }
+    ShowDead();
+}
+
+void Enemy::ShowDead()
+{
+    engine::MeshRenderer* renderer = Renderer.Get();
+    if (renderer && DeadMaterial)
+        renderer->sharedMaterial = DeadMaterial;
+}
+
+void Enemy::MakeNonKinematic()
+{
+    for (const auto& limb : m_LimbRBs)
+        if (engine::Rigidbody* body = limb.Get())
+            body->SetKinematic(false);
+}
+
+} // namespace Tarvix::Tech

@@ -1,0 +1,157 @@
+#pragma once
+// The slash-action character. It runs along the level spline behind an invisible tracer that slides
+// ahead of it, stops in combat areas, and dashes along the path the finger draws, cutting down the
+// enemies it touches. Bullets and obstacles kill it; the finish line wins the level.
+//
+// It is a state behaviour with twelve states (slash/states/) and, at the same time, a manager of
+// the per-scene host, so others find it with GetManager<Player>(). Both bases wake it through
+// OnAwake: the host when the scene's managers wake, the state table after it is built; the work is
+// the same each time.
+//
+// Contacts of its trigger, in this order: combat area (layer 7, each area once), enemy (13, only
+// while slashing), bullet (16), finish line (22), obstacle (23, unless already dead).
+#include "Modules/SDK-Module/IManager.h"
+#include "states/IStateBehaviour.h"
+
+#include "engine/core/Handle.h"
+#include "engine/physics/LayerMask.h"
+
+#include <glm/glm.hpp>
+
+#include <any>
+#include <vector>
+
+namespace engine
+{
+class Animator;
+class CharacterController;
+class Collider;
+class Rigidbody;
+class SceneObject;
+class Spline;
+struct Finger;
+} // namespace engine
+
+namespace Tarvix::Tech
+{
+
+class DrawingManager;
+class EventManager;
+class HapticManager;
+class InteractionArea;
+class ParticleManager;
+class TimeManager;
+
+class Player : public IStateBehaviour<Player>, public IManager
+{
+public:
+    // Engine layers of the colliders the character's trigger reacts to.
+    static constexpr int COMBAT_AREA_LAYER = 7;
+    static constexpr int ENEMY_LAYER = 13;
+    static constexpr int BULLET_LAYER = 16;
+    static constexpr int FINISH_LINE_LAYER = 22;
+    static constexpr int OBSTACLE_LAYER = 23;
+    // A drawn path whose last point lies on this layer is faced along with the smallest look-ahead.
+    static constexpr int TIGHT_LOOK_AHEAD_LAYER = 8;
+
+    static constexpr float SELECTION_RAY_DISTANCE = 200.0f;
+    static constexpr float PROJECTION_RAY_DISTANCE = 200.0f;
+    static constexpr float GROUND_RAY_START_HEIGHT = 0.1f;
+    static constexpr float GROUND_RAY_DISTANCE = 1.0f;
+    // Dash length per drawn point: 150 points take about a second.
+    static constexpr float DASH_SECONDS_PER_POINT = 0.0067f;
+    static constexpr int DASH_PATH_RESOLUTION = 10;
+    static constexpr float DASH_LOOK_AHEAD = 0.1f;
+    static constexpr float DASH_TIGHT_LOOK_AHEAD = 0.0001f;
+
+    // Shared state of the states.
+    struct Document
+    {
+        engine::Weak<Tarvix::Tech::InteractionArea> ActiveInteractionArea;
+        float DistanceFromGround = 0.0f;
+        bool IsGrounded = true;
+        engine::Weak<engine::SceneObject> LastAreaExitPointTransform;
+    };
+
+    // ---- Editor-set ----
+    std::vector<engine::Weak<engine::Rigidbody>> m_LimbRBs; // the ragdoll bodies
+    engine::Weak<engine::SceneObject> m_SplineTracerTransform;
+    float m_TracerSpeed = 10.0f;      // along the spline, per second while advancing
+    float m_TracerMinDistance = 1.0f; // horizontal catch-up distance at which the tracer advances
+    glm::vec3 m_Offset{0.0f, 5.0f, 0.0f};
+    float m_RotationSpeed = 100.0f; // degrees per second
+    float m_MoveSpeed = 10.0f;
+    float m_Gravity = -9.8f;
+    glm::vec3 m_JumpDirection{0.0f, 5.0f, 5.0f}; // y: upward jump height, z: along world +Z
+    engine::LayerMask m_GroundLayers = 0;
+    engine::LayerMask m_LowerGround = 0; // hit by the downward ray that projects onto the spline
+    float m_GroundCheckRadius = 0.5f;
+    engine::Weak<engine::SceneObject> ChestTranform; // aim point of gun enemies
+    engine::Weak<engine::Animator> Animator;
+    engine::Weak<engine::CharacterController> CharController;
+    engine::LayerMask m_PlayerLayer = 0; // hit by the selection ray
+
+    // ---- Taken from the hosts in OnAwake (may be set directly where there is no host) ----
+    engine::Weak<Tarvix::Tech::DrawingManager> DrawingManager;
+    engine::Weak<Tarvix::Tech::TimeManager> TimeManager;
+    engine::Weak<Tarvix::Tech::EventManager> EventManager; // taken when enabled
+    engine::Weak<Tarvix::Tech::HapticManager> HapticManager;
+    engine::Weak<Tarvix::Tech::ParticleManager> ParticleManager;
+
+    // ---- Run-time state ----
+    double m_CurrentSplinePercent = 0.0; // the tracer's fraction of the spline
+    Document Doc;
+    std::vector<engine::Weak<Tarvix::Tech::InteractionArea>> m_HandledInteractionAreas;
+    glm::vec3 m_PlayerVelocity{0.0f}; // for falling and jumping, world axes
+    bool m_ShouldJump = false;        // set for the one step in which the ground is lost
+
+    // Comes with a state configuration of all twelve states; a scene builder may replace it.
+    Player();
+
+    // The level spline; the level build hands the joined spline here.
+    engine::Spline* Spline() const;
+    void SetSpline(engine::Spline* spline);
+
+    void OnAwake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+
+    void GroundCheck();
+    void MoveTowardsTracer();
+    void HandlePlayerLocomotion(bool canMoveForward);
+    // Ragdoll: the animator stops and the limbs fall. Enemies call it too; it changes no state.
+    void Kill();
+    void PlaceTracerAtProjection();
+    void PlaceTracerAtExitPoint();
+    void ExecuteTracerLogic();
+    void MakeNonKinematic();
+
+    // Helpers for the states; each is a no-op when its collaborator is absent.
+    void SetAnimatorFloat(const char* name, float value);
+    void SetAnimatorBool(const char* name, bool value);
+    void SetAnimatorTrigger(const char* name);
+    // Turns about the vertical axis only, toward `target`, by at most `maxDegrees`.
+    void TurnTowardsHorizontally(const glm::vec3& target, float maxDegrees);
+    // Tweens the rotation upright (keeping only the heading) over `seconds`.
+    void TweenUpright(float seconds);
+    Tarvix::Tech::InteractionArea* ActiveArea() const;
+    // The terminal states: delayed actions scheduled earlier no longer change the state.
+    bool IsDeadOrWon() const;
+
+private:
+    void OnGameStart(const std::any& data);
+    void OnFingerDown(const engine::Finger& finger);
+    void OnFingerUp(const engine::Finger& finger);
+    bool HasHandled(const Tarvix::Tech::InteractionArea* area) const;
+    void PlaceTracerAt(const glm::vec3& position);
+    void MoveCharacter(const glm::vec3& motion);
+
+    engine::Weak<engine::Spline> m_Spline;
+    int m_FingerDownToken = 0;
+    int m_FingerUpToken = 0;
+    bool m_ListeningToGameStart = false;
+};
+
+} // namespace Tarvix::Tech

@@ -1,0 +1,66 @@
+#include "slash/SlashDelay.h"
+
+#include "Modules/SDK-Module/Helper.h"
+#include "Modules/SDK-Module/TarvixSDK.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+
+namespace Tarvix::Tech::SlashDelay
+{
+namespace
+{
+void WarnNoHost()
+{
+    static bool warned = false;
+    if (warned)
+        return;
+    warned = true;
+    engine::Log::Warning("Slash", "no TarvixSDK host: delayed actions run on their character instead");
+}
+
+engine::Routine Wait(float seconds, std::function<void()> action)
+{
+    co_await engine::WaitForSeconds{seconds};
+    if (action)
+        action();
+}
+
+engine::Routine WaitFrame(std::function<void()> action)
+{
+    co_await engine::NextFrame{};
+    if (action)
+        action();
+}
+} // namespace
+
+engine::RoutineHandle After(engine::Component& fallbackOwner, float seconds, std::function<void()> action)
+{
+    if (TarvixSDK::HasInstance())
+        return Helper::ExecuteAfter(seconds, std::move(action));
+    WarnNoHost();
+    return fallbackOwner.StartRoutine(Wait(seconds, std::move(action)));
+}
+
+void NextFrame(engine::Component& fallbackOwner, std::function<void()> action)
+{
+    if (TarvixSDK::HasInstance())
+    {
+        Helper::ExecuteNextFrame(std::move(action));
+        return;
+    }
+    WarnNoHost();
+    fallbackOwner.StartRoutine(WaitFrame(std::move(action)));
+}
+
+void Cancel(engine::Component& fallbackOwner, engine::RoutineHandle handle)
+{
+    if (!handle)
+        return;
+    if (TarvixSDK::HasInstance())
+        Helper::CancelRoutine(handle);
+    else
+        fallbackOwner.StopRoutine(handle);
+}
+
+} // namespace Tarvix::Tech::SlashDelay

@@ -1,0 +1,27 @@
+#include "slash/states/PlayerDead.h"
+
+#include "slash/Player.h"
+#include "states/StateFor.h"
+
+#include "engine/core/Transform.h"
+
+#include "Modules/SDK-Module/EventManager.h"
+#include "Modules/SDK-Module/Managers/TimeManager.h"
+
+namespace Tarvix::Tech
+{
+
+void PlayerDead::OnStateEnter()
+{
+    IState::OnStateEnter();
+    m_Player = SO<Player>();
+    m_Player->Kill();
+    if (TimeManager* time = m_Player->TimeManager.Get())
+        time->SlowTimeFor(Bindings::TimeConfig::DefaultSlowMo, {});
+    if (EventManager* events = m_Player->EventManager.Get())
+        events->TriggerEvent(Bindings::Events::OnPlayerDead);
+}
+
+} // namespace Tarvix::Tech
+
+TARVIX_STATE_FOR(Tarvix::Tech::PlayerDead, Tarvix::Tech::Player, "Tarvix::Tech::PlayerDead");
