@@ -1,0 +1,45 @@
+#pragma once
+// The navigation data installed in one world. Created on the first install; it lives as long as
+// its world's frame hook, so it goes (with every Detour mesh) when the world goes. Internal to
+// engine/nav: game code uses NavMesh.h.
+#include "engine/nav/InstalledNavMesh.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine
+{
+class World;
+}
+
+namespace engine::detail
+{
+
+class NavMeshWorld
+{
+public:
+    // The world's navigation data, installed on first use.
+    static NavMeshWorld& Of(World& world);
+    // nullptr when nothing was ever installed in `world` (never installs).
+    static NavMeshWorld* Find(World& world);
+    // The current world's, or nullptr.
+    static NavMeshWorld* FindCurrent();
+
+    NavMeshWorld() = default;
+    NavMeshWorld(const NavMeshWorld&) = delete;
+    NavMeshWorld& operator=(const NavMeshWorld&) = delete;
+
+    // The new handle's id (ids are never reused, in any world), or 0 with `error` set.
+    int Add(std::shared_ptr<const NavMeshData> data, std::string& error);
+    bool Remove(int id);
+    void RemoveAll() { m_Meshes.clear(); }
+    bool Contains(int id) const;
+    int Count() const { return static_cast<int>(m_Meshes.size()); }
+    // In installation order.
+    const std::vector<std::unique_ptr<InstalledNavMesh>>& Meshes() const { return m_Meshes; }
+
+private:
+    std::vector<std::unique_ptr<InstalledNavMesh>> m_Meshes;
+};
+
+} // namespace engine::detail
