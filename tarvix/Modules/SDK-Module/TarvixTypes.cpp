@@ -34,6 +34,13 @@
 #include "flow/LevelManager.h"
 #include "flow/OnButtonClickLoadScene.h"
 #include "flow/ScreenManager.h"
+#include "slash/Bullet.h"
+#include "slash/DefaultEnemy.h"
+#include "slash/Enemy.h"
+#include "slash/EnemyAnimListener.h"
+#include "slash/GunEnemy.h"
+#include "slash/Player.h"
+#include "slash/RagdollHit.h"
 
 namespace Tarvix::Tech
 {
@@ -82,6 +89,14 @@ void RegisterSdkTypes(TypeRegistry& registry)
     RegisterType<GameSDKInitialize>(registry);
     RegisterType<ABTestManager>(registry);
     RegisterType<NetworkManager>(registry);
+    // The slash-action module: the player (a per-scene manager) and the enemy components.
+    RegisterType<Player>(registry, "Slash");
+    RegisterType<Enemy>(registry, "Slash");
+    RegisterType<DefaultEnemy>(registry, "Slash");
+    RegisterType<GunEnemy>(registry, "Slash");
+    RegisterType<RagdollHit>(registry, "Slash");
+    RegisterType<Bullet>(registry, "Slash");
+    RegisterType<EnemyAnimListener>(registry, "Slash");
 }
 
 } // namespace Tarvix::Tech
