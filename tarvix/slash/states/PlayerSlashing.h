@@ -15,6 +15,9 @@ public:
     void OnStateEnter() override;
     void OnStateExit() override;
 
+    // The dash of the current or last visit; inactive once it ended or was killed.
+    const engine::Tween& MoveTween() const { return m_MoveTween; }
+
 private:
     Player* m_Player = nullptr;
     engine::Tween m_MoveTween; // the dash

@@ -1,0 +1,231 @@
+#include "tarvix/slash/SlashWorld.h"
+
+#include "Modules/ForwardStack-Module/IObstacle.h"
+#include "slash/Bullet.h"
+#include "slash/DefaultEnemy.h"
+#include "slash/Enemy.h"
+#include "slash/states/PlayerDead.h"
+#include "slash/states/PlayerFollowingSpline.h"
+#include "slash/states/PlayerReadyForSelectionInZone.h"
+#include "slash/states/PlayerSlashing.h"
+
+#include <gtest/gtest.h>
+
+using namespace Tarvix::Tech;
+using namespace slashtests;
+
+namespace
+{
+
+class PlayerTest : public ::testing::Test, public SlashWorld
+{
+protected:
+    // Runs into an area at z = 6 whose single item is ready at once.
+    InteractionArea* ReachArea(FakeItem* item)
+    {
+        InteractionArea* area = AddArea(6.0f, {item});
+        StartGame();
+        EXPECT_TRUE(RunUntilState("PlayerReadyForSelectionInZone"));
+        return area;
+    }
+};
+
+class CountingObstacle : public IObstacle
+{
+public:
+    int hits = 0;
+    void HandleHitWithPlayer() override { ++hits; }
+};
+
+TEST_F(PlayerTest, RunsADashThroughAnAreaAndBackOntoTheSpline)
+{
+    FakeItem* item = AddFakeItem();
+    InteractionArea* area = ReachArea(item);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.4f);
+
+    TouchAndDraw(30, 0.2f);
+    EXPECT_EQ(State(), "PlayerSelectedInZone");
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.0f); // paused while drawing
+    EXPECT_EQ(item->moveStarts, 1);
+    const glm::vec3 dashEnd = drawing->Points().back();
+
+    FingerUp();
+    EXPECT_EQ(State(), "PlayerSlashing");
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f); // the dash runs at normal speed
+    ASSERT_TRUE(RunUntilState("PlayerGoToTracer", 120));
+    EXPECT_NEAR(glm::distance(PlayerPosition(), dashEnd), 0.0f, 0.05f);
+    EXPECT_EQ(item->moveCompletes, 1);
+    EXPECT_TRUE(area->IsInteractionAreaClear());
+
+    ASSERT_TRUE(RunUntilState("PlayerFollowingSpline", 300));
+    EXPECT_EQ(states, (std::vector<std::string>{"PlayerIdle", "PlayerFollowingSpline", "PlayerInZone",
+                                                "PlayerReadyForSelectionInZone", "PlayerSelectedInZone",
+                                                "PlayerSlashing", "PlayerSlashMoveComplete",
+                                                "PlayerGoToTracer", "PlayerFollowingSpline"}));
+    EXPECT_EQ(item->activations, 1);
+}
+
+TEST_F(PlayerTest, ADashWithEnemiesLeftReturnsToSelection)
+{
+    FakeItem* item = AddFakeItem();
+    item->clearOnMoveStarted = false;
+    ReachArea(item);
+    TouchAndDraw(10, 0.2f);
+    FingerUp();
+    ASSERT_TRUE(RunUntilEntered("PlayerSlashMoveComplete", 60));
+    runner.Run(2);
+    EXPECT_EQ(State(), "PlayerReadyForSelectionInZone");
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.4f);
+}
+
+TEST_F(PlayerTest, ADashCutsDownTheEnemyItCrosses)
+{
+    engine::SceneObject* enemyObject =
+        AddBox("Enemy", Player::ENEMY_LAYER, glm::vec3(0.0f, 1.0f, 9.0f), glm::vec3(1.0f, 2.0f, 1.0f), false);
+    enemyObject->AddComponent<DefaultEnemy>();
+    Enemy* enemy = enemyObject->AddComponent<Enemy>();
+    InteractionArea* area = AddArea(6.0f, {enemy});
+    StartGame();
+    ASSERT_TRUE(RunUntilState("PlayerReadyForSelectionInZone"));
+
+    TouchAndDraw(40, 0.2f); // well past the enemy
+    FingerUp();
+    ASSERT_TRUE(RunUntilState("PlayerGoToTracer", 120));
+    EXPECT_TRUE(enemy->IsDead());
+    EXPECT_TRUE(area->IsInteractionAreaClear());
+}
+
+TEST_F(PlayerTest, EntersEachAreaOnce)
+{
+    FakeItem* item = AddFakeItem();
+    InteractionArea* area = AddArea(30.0f, {item});
+    auto* areaCollider = area->GetSceneObject().GetComponent<engine::Collider>();
+    player->OnTriggerEnter(*areaCollider);
+    player->OnTriggerEnter(*areaCollider);
+    EXPECT_EQ(Entries("PlayerInZone"), 1);
+    EXPECT_EQ(item->activations, 1);
+    EXPECT_EQ(State(), "PlayerReadyForSelectionInZone");
+}
+
+TEST_F(PlayerTest, AnEnemyIsCutOnlyDuringADash)
+{
+    engine::SceneObject* enemyObject =
+        AddBox("Enemy", Player::ENEMY_LAYER, glm::vec3(5.0f, 1.0f, 30.0f), glm::vec3(1.0f), false);
+    Enemy* enemy = enemyObject->AddComponent<Enemy>();
+    auto* collider = enemyObject->GetComponent<engine::Collider>();
+    runner.Run(1);
+
+    player->OnTriggerEnter(*collider); // idle
+    StartGame();
+    runner.Run(1);
+    player->OnTriggerEnter(*collider); // following the spline
+    player->ChangeState<PlayerReadyForSelectionInZone>();
+    player->OnTriggerEnter(*collider);
+    EXPECT_FALSE(enemy->IsDead());
+}
+
+TEST_F(PlayerTest, SelectionNeedsTheFingerOnTheCharacter)
+{
+    ReachArea(AddFakeItem());
+    FingerDown(PlayerPosition() + glm::vec3(4.0f, 0.0f, 0.0f)); // beside it
+    EXPECT_EQ(State(), "PlayerReadyForSelectionInZone");
+    FingerUp();
+    EXPECT_EQ(State(), "PlayerReadyForSelectionInZone");
+
+    FingerDown(PlayerPosition() + glm::vec3(0.0f, 1.0f, 0.0f));
+    EXPECT_EQ(State(), "PlayerSelectedInZone");
+}
+
+TEST_F(PlayerTest, FingerEventsOutsideTheSelectionStatesDoNothing)
+{
+    StartGame();
+    runner.Run(2);
+    FingerDown(PlayerPosition() + glm::vec3(0.0f, 1.0f, 0.0f));
+    FingerUp();
+    EXPECT_EQ(State(), "PlayerFollowingSpline");
+    EXPECT_EQ(Entries("PlayerSelectedInZone"), 0);
+    EXPECT_EQ(Entries("PlayerSlashing"), 0);
+}
+
+TEST_F(PlayerTest, AnObstacleKillsOnceAndIsToldOnce)
+{
+    engine::SceneObject* object = AddBox("Barrel", Player::OBSTACLE_LAYER, glm::vec3(0.0f, 1.0f, 6.0f),
+                                         glm::vec3(4.0f, 2.0f, 1.0f), false);
+    auto* obstacle = object->AddComponent<CountingObstacle>();
+    StartGame();
+    ASSERT_TRUE(RunUntilState("PlayerDead", 120)); // runs into it
+    EXPECT_EQ(obstacle->hits, 1);
+
+    player->OnTriggerEnter(*object->GetComponent<engine::Collider>()); // already dead
+    EXPECT_EQ(obstacle->hits, 1);
+    EXPECT_EQ(Entries("PlayerDead"), 1);
+    EXPECT_EQ(deadEvents.count, 1);
+    EXPECT_FALSE(animator->Enabled());
+}
+
+TEST_F(PlayerTest, WalkingOffAnEdgeJumpsOnce)
+{
+    floor->GetTransform().SetPosition(glm::vec3(0.0f, -0.5f, -5.0f)); // now ends at z = 5
+    floor->GetComponent<engine::BoxCollider>()->size = glm::vec3(40.0f, 1.0f, 20.0f);
+    floor->GetComponent<engine::BoxCollider>()->RefreshShape();
+    StartGame();
+    int impulses = 0;
+    float lastZ = player->m_PlayerVelocity.z;
+    for (int frame = 0; frame < 120; ++frame)
+    {
+        runner.Run(1);
+        if (player->m_PlayerVelocity.z > lastZ + 1e-4f)
+            ++impulses;
+        lastZ = player->m_PlayerVelocity.z;
+    }
+    EXPECT_GT(PlayerPosition().z, 5.0f);
+    EXPECT_FALSE(player->Doc.IsGrounded);
+    EXPECT_EQ(impulses, 1);
+    EXPECT_FLOAT_EQ(player->m_PlayerVelocity.z, 7.0f); // sqrt(5 * 9.8)
+    EXPECT_FLOAT_EQ(animator->GetFloat("Jump"), 1.0f);
+}
+
+TEST_F(PlayerTest, AHundredAndFiftyPointDashTakesAboutASecond)
+{
+    ReachArea(AddFakeItem());
+    TouchAndDraw(149, 0.05f); // the touch point and 149 more
+    ASSERT_EQ(drawing->Points().size(), 150u);
+    FingerUp();
+    const engine::Tween& dash = player->GetState<PlayerSlashing>()->MoveTween();
+    EXPECT_NEAR(dash.Duration(), 1.005f, 1e-4f);
+    const double start = engine::Time::Now();
+    ASSERT_TRUE(RunUntilEntered("PlayerSlashMoveComplete", 120));
+    EXPECT_NEAR(engine::Time::Now() - start, 1.0, 2 * FRAME);
+}
+
+TEST_F(PlayerTest, ABulletKillsAndTheLevelHearsOfIt)
+{
+    engine::SceneObject* object = world.CreateObject("Bullet");
+    object->SetLayer(Player::BULLET_LAYER);
+    object->GetTransform().SetPosition(glm::vec3(0.0f, 1.2f, 8.0f));
+    object->AddComponent<engine::SphereCollider>()->radius = 0.2f;
+    auto* bullet = object->AddComponent<Bullet>();
+    bullet->MoveTo(PlayerPosition() + glm::vec3(0.0f, 1.2f, -4.0f), 20.0f);
+    const engine::Weak<engine::SceneObject> shot = object->Handle();
+
+    ASSERT_TRUE(RunUntilState("PlayerDead", 60));
+    runner.Run(1);
+    EXPECT_FALSE(shot); // the player destroyed it
+    EXPECT_EQ(deadEvents.count, 1);
+    EXPECT_EQ(wonEvents.count, 0);
+}
+
+TEST_F(PlayerTest, TheFinishLineWins)
+{
+    AddBox("Finish", Player::FINISH_LINE_LAYER, glm::vec3(0.0f, 1.0f, 5.0f), glm::vec3(20.0f, 2.0f, 1.0f),
+           true);
+    StartGame();
+    ASSERT_TRUE(RunUntilState("PlayerWon", 120));
+    EXPECT_EQ(wonEvents.count, 1);
+    EXPECT_EQ(animator->TriggerCount("Won"), 1);
+    EXPECT_FLOAT_EQ(animator->GetFloat("Forward"), 0.0f);
+    runner.Run(10);
+    EXPECT_EQ(deadEvents.count, 0);
+}
+
+} // namespace
