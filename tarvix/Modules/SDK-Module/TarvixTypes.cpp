@@ -1,5 +1,8 @@
 // Every component type that host-building operations and type pickers can create by name,
 // in declaration order. A new manager is added here.
+#include "Modules/ForwardStack-Module/BarrelObstacle.h"
+#include "Modules/ForwardStack-Module/DefaultObstacle.h"
+#include "Modules/ForwardStack-Module/IObstacle.h"
 #include "Modules/SDK-Module/BaseGameManager.h"
 #include "Modules/SDK-Module/DBManager.h"
 #include "Modules/SDK-Module/EventDelegateManager.h"
@@ -30,10 +33,15 @@
 #include "Modules/UI-Module/SimpleUI.h"
 #include "Modules/UI-Module/UIManager.h"
 #include "currency/CurrencyManager.h"
+#include "drawing/DrawingManager.h"
 #include "flow/GameLevelManager.h"
+#include "flow/HCController.h"
+#include "flow/HCControllerWithNavmesh.h"
+#include "flow/HCLevelObject.h"
 #include "flow/LevelManager.h"
 #include "flow/OnButtonClickLoadScene.h"
 #include "flow/ScreenManager.h"
+#include "idlearcade/InteractionArea.h"
 #include "slash/Bullet.h"
 #include "slash/DefaultEnemy.h"
 #include "slash/Enemy.h"
@@ -89,6 +97,15 @@ void RegisterSdkTypes(TypeRegistry& registry)
     RegisterType<GameSDKInitialize>(registry);
     RegisterType<ABTestManager>(registry);
     RegisterType<NetworkManager>(registry);
+    // Hyper-casual levels, interaction areas, the slash-path recorder and obstacles.
+    RegisterType<HCController>(registry);
+    RegisterType<HCControllerWithNavmesh>(registry);
+    RegisterType<HCLevelObject>(registry);
+    RegisterType<InteractionArea>(registry);
+    RegisterType<DrawingManager>(registry, "Drawing");
+    RegisterType<IObstacle>(registry);
+    RegisterType<BarrelObstacle>(registry);
+    RegisterType<DefaultObstacle>(registry);
     // The slash-action module: the player (a per-scene manager) and the enemy components.
     RegisterType<Player>(registry, "Slash");
     RegisterType<Enemy>(registry, "Slash");
