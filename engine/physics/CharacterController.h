@@ -41,6 +41,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override; // takes its CharacterControllerCollider along
 
     struct Native;
     Native* GetNative() const { return m_Native.get(); }

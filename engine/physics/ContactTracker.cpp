@@ -1,0 +1,143 @@
+#include "engine/physics/ContactTracker.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+
+#include <utility>
+
+namespace engine
+{
+
+void ContactTracker::BeginStep()
+{
+    for (auto& entry : m_Pairs)
+        entry.second.seen = false;
+}
+
+void ContactTracker::Touch(Collider& first, std::uint32_t firstId, Collider& second, std::uint32_t secondId,
+                           bool trigger, const Contact& contact)
+{
+    Contact ordered = contact;
+    Collider* a = &first;
+    Collider* b = &second;
+    if (firstId > secondId)
+    {
+        std::swap(a, b);
+        std::swap(firstId, secondId);
+        ordered.normal = -ordered.normal;
+        ordered.relativeVelocity = -ordered.relativeVelocity;
+    }
+    const std::uint64_t key = (static_cast<std::uint64_t>(firstId) << 32) | secondId;
+    auto [it, inserted] = m_Pairs.try_emplace(key);
+    Pair& pair = it->second;
+    if (inserted)
+    {
+        pair.first = MakeWeak(a);
+        pair.second = MakeWeak(b);
+        pair.trigger = trigger;
+        pair.contact = ordered;
+    }
+    pair.seen = true;
+}
+
+void ContactTracker::FinishStep()
+{
+    m_Events.clear();
+    // Exits first, so leaving one volume and entering the next arrive in that order.
+    for (auto it = m_Pairs.begin(); it != m_Pairs.end();)
+    {
+        Pair& pair = it->second;
+        if (pair.seen)
+        {
+            ++it;
+            continue;
+        }
+        m_Events.push_back(Event{pair.trigger ? EventKind::TriggerExit : EventKind::CollisionExit, pair.first,
+                                 pair.second, pair.contact});
+        it = m_Pairs.erase(it);
+    }
+    for (auto& entry : m_Pairs)
+    {
+        Pair& pair = entry.second;
+        if (pair.fresh)
+            m_Events.push_back(Event{pair.trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter,
+                                     pair.first, pair.second, pair.contact});
+        else if (pair.trigger)
+            m_Events.push_back(Event{EventKind::TriggerStay, pair.first, pair.second, pair.contact});
+        pair.fresh = false;
+    }
+    // Delivery may reach this tracker again (a callback stepping physics is ignored, but a
+    // query is not): work on a copy.
+    const std::vector<Event> events = std::move(m_Events);
+    m_Events.clear();
+    for (const Event& event : events)
+        Deliver(event);
+}
+
+void ContactTracker::Deliver(const Event& event)
+{
+    Collider* first = event.first.Get();
+    if (!first || !event.second)
+        return;
+    Notify(event.kind, *first, event.second, event.contact);
+    Collider* second = event.second.Get();
+    if (!second || !event.first)
+        return;
+    Contact mirrored = event.contact;
+    mirrored.normal = -mirrored.normal;
+    mirrored.relativeVelocity = -mirrored.relativeVelocity;
+    Notify(event.kind, *second, event.first, mirrored);
+}
+
+void ContactTracker::Notify(EventKind kind, Collider& receiver, const Weak<Collider>& other,
+                            const Contact& contact)
+{
+    // The collider's object, then the object of the body it belongs to, when that is another one.
+    std::vector<Weak<SceneObject>> objects{receiver.GetSceneObject().Handle()};
+    if (Rigidbody* body = receiver.AttachedRigidbody())
+        if (&body->GetSceneObject() != &receiver.GetSceneObject())
+            objects.push_back(body->GetSceneObject().Handle());
+    std::vector<Weak<Component>> targets;
+    for (const Weak<SceneObject>& handle : objects)
+        if (SceneObject* object = handle.Get())
+            for (const auto& component : object->Components())
+                targets.push_back(MakeWeak(component.get()));
+    for (const Weak<Component>& target : targets)
+    {
+        Component* component = target.Get();
+        Collider* otherCollider = other.Get();
+        if (!otherCollider)
+            return;
+        if (!component || !component->GetSceneObject().ActiveInHierarchy())
+            continue;
+        switch (kind)
+        {
+        case EventKind::TriggerEnter:
+            component->OnTriggerEnter(*otherCollider);
+            break;
+        case EventKind::TriggerStay:
+            component->OnTriggerStay(*otherCollider);
+            break;
+        case EventKind::TriggerExit:
+            component->OnTriggerExit(*otherCollider);
+            break;
+        case EventKind::CollisionEnter:
+        case EventKind::CollisionExit:
+        {
+            Collision collision;
+            collision.collider = otherCollider;
+            collision.point = contact.point;
+            collision.normal = contact.normal;
+            collision.relativeVelocity = contact.relativeVelocity;
+            if (kind == EventKind::CollisionEnter)
+                component->OnCollisionEnter(collision);
+            else
+                component->OnCollisionExit(collision);
+            break;
+        }
+        }
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+// The Bullet side of colliders, bodies and controllers (private to engine/physics; the public
+// headers only forward-declare these).
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PoseSnapshot.h"
+#include "engine/physics/Rigidbody.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine
+{
+
+class SceneObject;
+
+// What a registered collider is to the simulation; also stored as each Bullet object's user index.
+enum class PhysicsRole : int
+{
+    Static = 1,     // its own static object, following its transform
+    Trigger = 2,    // its own static object that reports overlaps and blocks nothing
+    Controller = 3, // a character controller's capsule: kinematic, moved by Move()
+    Part = 4,       // a child shape of a Rigidbody's compound
+    Body = 5,       // (object role only) a Rigidbody's own Bullet body
+};
+
+struct Collider::Native
+{
+    Collider* collider = nullptr;
+    Weak<Collider> handle;
+    std::uint32_t id = 0;                // stable for the collider's life, never reused: pair keys
+    PhysicsWorld::Impl* world = nullptr; // set while registered
+    std::size_t slot = 0;                // index in the world's collider list
+    PhysicsRole role = PhysicsRole::Static;
+    const SceneObject* sceneObject = nullptr;
+    int layer = 0; // the object's layer as last synced
+    std::unique_ptr<btCollisionShape> shape;
+    glm::vec3 shapeScale{1.0f};                      // world scale the shape was built for
+    std::unique_ptr<btCollisionObject> bulletObject; // own object (every role but Part)
+    PoseSnapshot pose;                               // own object only
+    Rigidbody::Native* body = nullptr;               // Part only
+    int childIndex = -1;                             // Part only: index in the body's compound
+};
+
+struct Rigidbody::Native
+{
+    Rigidbody* rigidbody = nullptr;
+    Weak<Rigidbody> handle;
+    PhysicsWorld::Impl* world = nullptr; // set while registered
+    std::size_t slot = 0;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btRigidBody> body;
+    std::vector<Collider::Native*> parts; // in compound child order
+    PoseSnapshot pose;
+    int layerBits = 0;
+    // The authoring values the Bullet body was last set up with.
+    float mass = 0.0f;
+    float drag = 0.0f;
+    float angularDrag = 0.0f;
+    bool useGravity = true;
+    glm::vec3 velocityBeforeStep{0.0f}; // for the relative velocity of new contacts
+};
+
+struct CharacterController::Native
+{
+    Weak<Collider> collider; // the companion CharacterControllerCollider
+    std::unique_ptr<btCapsuleShape> sweepShape;
+    float sweepRadius = 0.0f;
+    float sweepHeight = 0.0f;
+};
+
+inline PhysicsRole RoleOf(const btCollisionObject* object)
+{
+    return static_cast<PhysicsRole>(object->getUserIndex());
+}
+
+} // namespace engine

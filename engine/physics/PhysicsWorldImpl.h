@@ -1,0 +1,83 @@
+#pragma once
+// The Bullet world behind PhysicsWorld (private to engine/physics).
+//
+// Every enabled collider is registered here. A non-trigger collider whose object or nearest
+// ancestor has an enabled Rigidbody becomes a child shape of that body's compound; its pose
+// relative to the body and its scale are taken when the body's shape is built (when a collider or
+// body of it is enabled or disabled, or on RefreshShape). Every other collider (static, trigger,
+// a controller's capsule) has its own Bullet object that follows its transform.
+#include "engine/physics/ContactTracker.h"
+#include "engine/physics/PairFilter.h"
+#include "engine/physics/PhysicsNative.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine
+{
+
+class SceneObject;
+class World;
+
+struct PhysicsWorld::Impl
+{
+    explicit Impl(World& world);
+    ~Impl();
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+
+    World& world;
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    PairFilter pairFilter;
+    btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
+    ContactTracker contacts;
+    std::vector<Collider::Native*> colliders; // registered
+    std::vector<Rigidbody::Native*> bodies;   // registered
+    std::uint32_t nextColliderId = 1;
+    bool stepping = false;
+    // Reused by the sphere queries, so they allocate nothing of their own.
+    btSphereShape querySphere{0.5f};
+    btCollisionObject queryObject;
+
+    // ---- registration, from the components' OnEnable / OnDisable ----
+    void AddCollider(Collider& collider);
+    void RemoveCollider(Collider& collider);
+    void AddBody(Rigidbody& rigidbody);
+    void RemoveBody(Rigidbody& rigidbody);
+    // Kinematic flag, mass, drag and gravity of the component onto the Bullet body.
+    void ApplyBodySettings(Rigidbody::Native& body);
+    // ApplyBodySettings when the component's mass, drag or gravity flag changed since.
+    void RefreshBodySettings(Rigidbody::Native& body);
+    void SetKinematic(Rigidbody::Native& body);
+    // Moves the Bullet body to its transform's pose now.
+    void TeleportBody(Rigidbody::Native& body);
+
+    // ---- stepping (PhysicsSync.cpp) ----
+    // Takes the pose of every moved static collider, trigger, controller and body, and each
+    // collider's layer.
+    void SyncTransforms();
+    void Step(float seconds);
+
+    // ---- lookups ----
+    // The registered body nearest up the hierarchy from `object` (itself included).
+    Rigidbody::Native* NearestBody(const SceneObject& object) const;
+    // The collider behind a Bullet object (for a body: its compound child `childIndex`).
+    static Collider::Native* ColliderAt(const btCollisionObject* object, int childIndex);
+
+private:
+    void Bind(Collider::Native& collider);
+    void Unbind(Collider::Native& collider);
+    void MakeOwnObject(Collider::Native& collider);
+    void PlaceOwnObject(Collider::Native& collider);
+    void RebuildBody(Rigidbody::Native& body);
+    void UpdateLayerBits(Rigidbody::Native& body);
+    void OnLayerChanged(Collider::Native& collider);
+    void WriteBackBodies();
+    void FindTriggerContacts();
+    void FindCollisions();
+};
+
+} // namespace engine
