@@ -9,7 +9,11 @@
 //   CatmullRom  passes through every point.
 //   Linear      straight segments between the points.
 // Points are stored in the spline object's local space; the World variants convert through the
-// object's transform. Changes take effect at the next Rebuild (set functions do not rebuild).
+// object's transform (normals turn with its rotation; tangents are offsets from the position and
+// convert as vectors). Changes take effect at the next Rebuild (set functions do not rebuild).
+//
+// Repeated consecutive points are legal (joined pieces share an end and a start): where the curve
+// stalls on them, its forward is taken from the nearest sample that moves.
 #include "engine/core/Component.h"
 #include "engine/spline/SplinePoint.h"
 #include "engine/spline/SplineSample.h"
@@ -50,7 +54,7 @@ public:
     SplinePoint GetPoint(int index, SplineSpace space = SplineSpace::World) const;
     std::vector<SplinePoint> GetPoints(SplineSpace space = SplineSpace::World) const;
     void SetPoints(const std::vector<SplinePoint>& points, SplineSpace space = SplineSpace::World);
-    // Grows the list when `index` is past its end.
+    // Grows the list when `index` is past its end; the points in between are copies of `point`.
     void SetPoint(int index, const SplinePoint& point, SplineSpace space = SplineSpace::World);
     void SetPointPosition(int index, const glm::vec3& position, SplineSpace space = SplineSpace::World);
 
@@ -60,10 +64,12 @@ public:
     // ---- evaluation, after Rebuild; an empty spline evaluates to its object's position ----
     SplineSample Evaluate(double percent) const; // percent is clamped to 0..1
     glm::vec3 EvaluatePosition(double percent) const;
-    // The curve point that belongs to control point `index` (the first and last are the ends).
+    // The curve point that belongs to control point `index` (the first and last are the ends,
+    // exactly 0 and 1). Curves through their points: the point itself. B-spline: the curve point at
+    // the point's Greville abscissa (the mean of the knots its basis function spans).
     double GetPointPercent(int index) const;
     SplineSample EvaluateAtPoint(int index) const { return Evaluate(GetPointPercent(index)); }
-    // The nearest curve point to `point` between the two fractions.
+    // The nearest point of the sampled polyline to `point` between the two fractions.
     SplineSample Project(const glm::vec3& point, double from = 0.0, double to = 1.0) const;
     // The fraction reached by going `distance` from `start`; stops at the ends.
     double Travel(double start, float distance, SplineDirection direction = SplineDirection::Forward) const;
@@ -72,10 +78,17 @@ public:
     const std::vector<SplineSample>& Samples() const { return m_Samples; }
 
 private:
+    // The sample `k` (0..1) of the way along segment `segment` (samples segment, segment + 1).
+    SplineSample Interpolate(std::size_t segment, double k, double percent) const;
+    SplineSample ObjectSample(double percent) const; // stands in for an empty spline
+    // The segment holding `distance`, and how far into it.
+    std::size_t SegmentAt(double distance, double& k) const;
+
     std::vector<SplinePoint> m_Points; // local space
     std::vector<SplineSample> m_Samples;
     std::vector<float> m_Distances; // along the samples, from the first
     std::vector<double> m_PointPercents;
+    std::vector<double> m_Params; // curve parameter of each sample (span + t)
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 // Moves its object along a spline at a speed, facing along it (a runner, a moving prop).
+// It stops at the end it runs to and calls `onEndReached` once there; leaving that end and coming
+// back calls it again. Going backward it still faces the spline's own forward.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/spline/Spline.h"
