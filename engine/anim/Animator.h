@@ -8,6 +8,13 @@
 // Clip events are raised through OnAnimationEvent when playback passes their time, once per pass
 // (looping clips raise them every loop). A disabled animator keeps its parameters but plays
 // nothing and raises nothing; pose is not modelled (the desktop shows bodies, not skeletons).
+//
+// Each Update: at most one transition (the first that applies, in the order added), then the
+// events at time 0 of a state entered since the last Update, then the play head advances by the
+// scaled frame time times `speed`. While that step is zero (time scale 0, speed 0) the animator
+// stands still entirely: transitions and events wait for time to run again. A bool transition
+// never re-enters the state it leads to; a trigger transition may (it restarts the state).
+// Listeners may destroy the animator's object, even at once: raising stops there.
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Component.h"
 #include "engine/input/ListenerList.h"
@@ -45,18 +52,20 @@ public:
     // ---- playback ----
     const std::string& CurrentState() const { return m_State; }
     float StateTime() const { return m_StateTime; } // seconds into the current state's clip
-    void Play(const std::string& state);            // jumps at once
+    void Play(const std::string& state); // jumps at once; its time-0 events come with the next Update
     float speed = 1.0f;
 
     ListenerList<const std::string&> OnAnimationEvent;
 
+    ~Animator() override;
     void Update() override;
 
 private:
     struct State
     {
-        AnimationClip clip;
+        AnimationClip clip; // events sorted by time, inside the clip
         std::string exitState;
+        bool exitWarned = false;
     };
     struct Transition
     {
@@ -69,6 +78,10 @@ private:
     void Enter(const std::string& state);
     void Advance(float seconds);
     bool FireTransitions();
+    // Raise the clip's events in (from, to], or at exactly 0 with `atStart`. False when raising had
+    // to stop: the animator was destroyed, or a listener changed its state or graph.
+    bool RaiseEvents(const AnimationClip& clip, float from, float to, bool atStart);
+    bool ReachedEnd(State& state); // a non-looping clip ended; false when raising stopped
 
     std::map<std::string, float> m_Floats;
     std::map<std::string, bool> m_Bools;
@@ -79,6 +92,8 @@ private:
     std::string m_EntryState;
     std::string m_State;
     float m_StateTime = 0.0f;
+    bool m_StartEventsPending = false;
+    long m_Revision = 0; // moves on at every state entry and graph change
 };
 
 } // namespace engine
