@@ -45,6 +45,8 @@ public:
                                               const NavMeshBuildSettings& settings, std::string& error);
 
     int PolygonCount() const;
+    // The corners of the walkable polygons. The mesh keeps about an agent radius plus a cell away
+    // from edges and walls, and its heights sit up to one cellHeight above the geometry.
     glm::vec3 BoundsMin() const;
     glm::vec3 BoundsMax() const;
 
