@@ -1,10 +1,7 @@
 #include "game/scenes/BuildList.h"
 
-#include "Modules/SDK-Module/BaseGameManager.h"
 #include "engine/core/World.h"
-#include "engine/ui/Button.h"
-#include "flow/LevelManager.h"
-#include "game/scenes/GameScreens.h"
+#include "game/scenes/GameScene.h"
 #include "game/scenes/PersistentHost.h"
 #include "game/scenes/SceneNames.h"
 #include "game/scenes/SplashLoader.h"
@@ -27,17 +24,6 @@ void BuildSplash(engine::Scene&)
     canvas->AddComponent<SplashLoader>();
 }
 
-void BuildGameScene(engine::Scene&)
-{
-    engine::World& world = engine::CurrentWorld();
-    engine::SceneObject* hostObject = world.CreateObject("GameManager");
-    auto* host = hostObject->AddComponent<Tarvix::Tech::GameManager>();
-    engine::SceneObject* levelNode = world.CreateObject("LevelManager", hostObject);
-    auto* level = levelNode->AddComponent<Tarvix::Tech::LevelManager>();
-    level->m_TapToStartButton = engine::WeakOf(FindTapToStartButton(world));
-    host->m_ManagerTransforms.push_back(levelNode->Handle());
-    // The level itself is built by the level controller when this scene has loaded.
-}
 } // namespace
 
 void InstallBuildList(engine::World& world)

@@ -37,7 +37,7 @@ void BuildStartPanel(engine::World& world, engine::SceneObject* canvas, GameScre
 {
     engine::SceneObject* panel = ui::MakeScreen(world, canvas, "StartPanel");
     ui::MakeLabel(world, panel, "Title", "TARVIX", {{0.5f, 0.25f}, {0, 0}, {480, 90}}, 80, ui::Colors::COIN);
-    ui::MakeLabel(world, panel, "Hint", "Tap the coin before time runs out",
+    ui::MakeLabel(world, panel, "Hint", "Touch the hero, draw through the enemies",
                   {{0.5f, 0.35f}, {0, 0}, {500, 40}}, 28);
     engine::Button* start = ui::MakeButton(world, panel, ButtonNames::TAP_TO_START, "TAP TO START",
                                            {{0.5f, 0.72f}, {0, 0}, {360, 110}});

@@ -19,12 +19,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/pool/PoolSet.h"
-#include "flow/GameConfig.h"
-#include "flow/GameLevelManager.h"
+#include "flow/HCControllerWithNavmesh.h"
 #include "flow/ScreenManager.h"
-#include "game/levels/TapLevelConfig.h"
+#include "game/levels/SlashLevelList.h"
 #include "game/scenes/GameScreens.h"
 #include "game/scenes/SceneNames.h"
+#include "game/templates/SlashCatalogue.h"
 #include "game/validate/Validate.h"
 
 namespace game
@@ -48,21 +48,25 @@ void Report(const std::vector<std::string>& problems)
         engine::Log::Error("Assets", p);
 }
 
-void ConfigureLevels(GameLevelManager& levels)
+// The slash-action controller on its own root (it keeps itself across scene loads). A bad level
+// list is refused whole, with every problem logged: the controller then reports at the scene load
+// that it has nothing to play, instead of failing in the middle of a frame.
+void AddLevelController(engine::World& world)
 {
-    levels.m_GameConfig = std::make_shared<GameConfig>();
-    levels.m_ScenesToHandleLoad = {SceneNames::GAME_SCENE};
+    engine::SceneObject* node = world.CreateObject("HCControllerWithNavmesh");
+    auto* controller = node->AddComponent<HCControllerWithNavmesh>();
+    controller->m_GameConfig = MakeSlashCatalogue();
+    controller->m_ScenesToHandleLoad = {SceneNames::GAME_SCENE};
     std::vector<std::string> problems;
-    TapLevelList list = LoadTapLevelList(ShippedAssetDir() / "levels" / "TapLevels.json", problems);
+    SlashLevelList list = LoadSlashLevelList(ShippedSlashDir(), *controller->m_GameConfig, problems);
     if (!problems.empty())
     {
-        // A bad list is refused whole: the level manager then reports that it has nothing to play.
         for (const std::string& p : problems)
             engine::Log::Error("Levels", p);
         return;
     }
-    levels.m_LevelListSO = list.list;
-    levels.m_LevelsToLoopFrom = list.levelsToLoopFrom;
+    controller->m_LevelConfigs = list.Configs();
+    controller->m_LevelsToLoopFrom = list.levelsToLoopFrom;
 }
 } // namespace
 
@@ -95,10 +99,10 @@ void BuildPersistentHost(engine::World& world)
     poolNode->AddComponent<GlobalPoolManager>();
     host->m_ManagerTransforms.push_back(poolNode->Handle());
     auto* screens = AddManager<ScreenManager>(world, *host, "ScreenManager");
-    ConfigureLevels(*AddManager<GameLevelManager>(world, *host, "GameLevelManager"));
     AddManager<ABTestManager>(world, *host, "ABTestManager");
     auto* network = AddManager<NetworkManager>(world, *host, "NetworkManager");
     world.CreateObject("GameSDKInitialize", hostObject)->AddComponent<GameSDKInitialize>();
+    AddLevelController(world);
 
     const GameScreens built = BuildGameScreens(world, hostObject);
     ui->m_CanvasParent = built.canvas->Handle();

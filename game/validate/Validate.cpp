@@ -3,8 +3,11 @@
 #include "Modules/SDK-Module/Managers/ParticleSetAsset.h"
 #include "Modules/SDK-Module/Managers/PoolSetAsset.h"
 #include "Modules/SDK-Module/Managers/TimeConfigAsset.h"
-#include "game/levels/TapLevelConfig.h"
+#include "game/levels/SlashLevelList.h"
+#include "game/templates/SlashCatalogue.h"
 #include "states/StateConfigSO.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -30,6 +33,9 @@ std::vector<std::filesystem::path> JsonFiles(const std::filesystem::path& dir)
     return files;
 }
 
+// The slash-action levels: a level list with the folder of the pieces it names.
+constexpr const char* SLASH_FOLDER = "slash";
+
 struct AssetKind
 {
     const char* folder;
@@ -39,19 +45,43 @@ struct AssetKind
 const std::vector<AssetKind>& Kinds()
 {
     static const std::vector<AssetKind> kinds = {
-        {"levels", [](const std::filesystem::path& file, std::vector<std::string>& problems)
-         { LoadTapLevelList(file, problems); }},
         {"time",
          [](const std::filesystem::path& file, std::vector<std::string>& problems)
          {
-             for (std::string& p : Tarvix::Tech::LoadTimeConfigs(file).errors)
+             Tarvix::Tech::TimeConfigLoad load = Tarvix::Tech::LoadTimeConfigs(file);
+             for (std::string& p : load.errors)
                  problems.push_back(std::move(p));
+             if (!load.loaded)
+                 return;
+             // The slash-action player slows time down and pauses it.
+             for (auto kind : {Tarvix::Tech::Bindings::TimeConfig::DefaultSlowMo,
+                               Tarvix::Tech::Bindings::TimeConfig::Pause})
+                 if (std::none_of(load.datas.begin(), load.datas.end(),
+                                  [&](const auto& d) { return d.TimeConfig == kind; }))
+                     problems.push_back(
+                         fmt::format("{}: field \"TimeConfigDatas\": no entry for \"{}\", which the "
+                                     "slash-action mode uses",
+                                     file.filename().string(), Tarvix::Tech::NameOf(kind)));
          }},
         {"particles",
          [](const std::filesystem::path& file, std::vector<std::string>& problems)
          {
-             for (std::string& p : Tarvix::Tech::LoadParticleSet(file).errors)
+             Tarvix::Tech::ParticleSetLoad load = Tarvix::Tech::LoadParticleSet(file);
+             for (std::string& p : load.errors)
                  problems.push_back(std::move(p));
+             if (!load.loaded)
+                 return;
+             // Bullets, hits, the win and the barrels play every kind.
+             for (std::size_t i = 0; i < Tarvix::Tech::Bindings::ParticlesNames.size(); ++i)
+             {
+                 const auto kind = static_cast<Tarvix::Tech::Bindings::Particles>(i);
+                 if (std::none_of(load.entries.begin(), load.entries.end(),
+                                  [&](const auto& e) { return e.particle == kind; }))
+                     problems.push_back(
+                         fmt::format("{}: field \"particlesConfiguration\": no entry for \"{}\", "
+                                     "which the slash-action mode plays",
+                                     file.filename().string(), Tarvix::Tech::NameOf(kind)));
+             }
          }},
         {"pools",
          [](const std::filesystem::path& file, std::vector<std::string>& problems)
@@ -78,6 +108,9 @@ std::filesystem::path ShippedAssetDir()
 std::vector<std::string> ValidateAssets(const std::filesystem::path& assetDir)
 {
     std::vector<std::string> problems;
+    std::error_code ec;
+    if (std::filesystem::is_directory(assetDir / SLASH_FOLDER, ec))
+        LoadSlashLevelList(assetDir / SLASH_FOLDER, *MakeSlashCatalogue(), problems);
     for (const AssetKind& kind : Kinds())
         for (const std::filesystem::path& file : JsonFiles(assetDir / kind.folder))
             kind.check(file, problems);

@@ -1,0 +1,276 @@
+#include "game/levels/PieceAsset.h"
+
+#include "Modules/SDK-Module/Managers/AssetVectors.h"
+#include "engine/core/DataAsset.h"
+#include "engine/core/JsonPreview.h"
+#include "game/levels/CatalogueFacts.h"
+#include "game/scenes/GameSceneCameras.h"
+#include "game/templates/CatalogueKeys.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace game
+{
+namespace
+{
+using Tarvix::Tech::Bindings;
+using Tarvix::Tech::GunEnemy;
+using Tarvix::Tech::HCLevelObject;
+
+bool RequiredVec3(engine::AssetReader& reader, std::string_view name, glm::vec3& out)
+{
+    if (!reader.Has(name))
+    {
+        reader.FieldError(name, "missing, expected an array of 3 numbers");
+        Tarvix::Tech::OptionalVec3(reader, name, out); // a null value still counts as a known field
+        return false;
+    }
+    return Tarvix::Tech::OptionalVec3(reader, name, out);
+}
+
+bool ReadBox(engine::AssetReader& reader, PieceBox& box)
+{
+    bool ok = RequiredVec3(reader, "center", box.center);
+    if (RequiredVec3(reader, "size", box.size) &&
+        !(box.size.x > 0.0f && box.size.y > 0.0f && box.size.z > 0.0f))
+    {
+        reader.FieldError("size", fmt::format("[{}, {}, {}] has a side that is not above 0", box.size.x,
+                                              box.size.y, box.size.z));
+        ok = false;
+    }
+    reader.RejectUnknownFields();
+    return ok;
+}
+
+// An array of [x, y, z] points. The reader checks that the field is an array; the points are read
+// from the parsed file, and each bad one is reported at its own index.
+void ReadPoints(engine::AssetReader& root, const nlohmann::json& rootNode, std::string_view name,
+                std::vector<glm::vec3>& out)
+{
+    const auto field = rootNode.is_object() ? rootNode.find(name) : rootNode.end();
+    std::size_t index = 0;
+    const bool isArray =
+        root.Array(name,
+                   [&](engine::AssetReader& element)
+                   {
+                       const nlohmann::json& item = (*field)[index++];
+                       bool numbers = item.is_array() && item.size() == 3;
+                       for (std::size_t i = 0; numbers && i < 3; ++i)
+                           numbers = item[i].is_number();
+                       if (!numbers)
+                       {
+                           element.Error(fmt::format("expected an array of 3 numbers, got {}",
+                                                     engine::JsonPreview(item)));
+                           return;
+                       }
+                       out.emplace_back(item[0].get<float>(), item[1].get<float>(), item[2].get<float>());
+                   });
+    (void)isArray;
+}
+
+// "rotationY" (degrees about the vertical) or "rotation" (Euler degrees); identity without either.
+glm::quat ReadRotation(engine::AssetReader& entry)
+{
+    float yaw = 0.0f;
+    glm::vec3 euler(0.0f);
+    const bool hasYaw = entry.Optional("rotationY", yaw);
+    const bool hasEuler = Tarvix::Tech::OptionalVec3(entry, "rotation", euler);
+    if (hasYaw && hasEuler)
+    {
+        entry.FieldError("rotation", "give either rotationY or rotation, not both");
+        return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    }
+    if (hasYaw)
+        euler = glm::vec3(0.0f, yaw, 0.0f);
+    return glm::quat(glm::radians(euler));
+}
+
+void CheckKey(engine::AssetReader& entry, const std::string& key, const CatalogueFacts& catalogue)
+{
+    if (!catalogue.Has(key))
+        entry.FieldError("key",
+                         fmt::format("unknown catalogue key \"{}\"; known: {}", key, catalogue.KnownKeys()));
+    else if (const std::string& problem = catalogue.HandlerProblem(key); !problem.empty())
+        entry.FieldError("key", fmt::format("\"{}\": {}", key, problem));
+}
+
+void ReadObject(engine::AssetReader& entry, const CatalogueFacts& catalogue, SlashPiece& piece, bool hasArea)
+{
+    HCLevelObject::ObjectConfiguration config;
+    const bool keyed = entry.Required("key", config.ObjectKey);
+    Tarvix::Tech::OptionalVec3(entry, "positionOffset", config.PositionOffset);
+    config.RotationOffset = ReadRotation(entry);
+    std::string direction;
+    const bool hasDirection = entry.Optional("shootDirection", direction);
+    const bool hasAttack = entry.Optional("shouldAttackPlayer", config.ShouldAttackPlayer);
+    entry.RejectUnknownFields();
+    if (hasDirection)
+    {
+        if (direction == "Forward")
+            config.ShootDirection = GunEnemy::ShootDirection::Forward;
+        else if (direction == "Player")
+            config.ShootDirection = GunEnemy::ShootDirection::Player;
+        else
+            entry.FieldError(
+                "shootDirection",
+                fmt::format("unknown shoot direction \"{}\"; known: Forward, Player", direction));
+    }
+    if (keyed)
+    {
+        CheckKey(entry, config.ObjectKey, catalogue);
+        if (hasDirection && !CatalogueKeys::IsGunEnemy(config.ObjectKey))
+            entry.FieldError("shootDirection",
+                             fmt::format("\"{}\" does not shoot; only \"{}\" takes a shoot direction",
+                                         config.ObjectKey, CatalogueKeys::ENEMY_GUN));
+        if (hasAttack && !CatalogueKeys::IsMeleeEnemy(config.ObjectKey))
+            entry.FieldError(
+                "shouldAttackPlayer",
+                fmt::format("\"{}\" is not a melee enemy; only \"{}\" and \"{}\" attack the player",
+                            config.ObjectKey, CatalogueKeys::ENEMY_1, CatalogueKeys::ENEMY_DEFAULT));
+        if (CatalogueKeys::IsEnemy(config.ObjectKey) && !hasArea)
+            entry.FieldError("key",
+                             fmt::format("\"{}\" needs the piece's combatArea: enemies join it when the "
+                                         "level is built",
+                                         config.ObjectKey));
+    }
+    piece.objects.push_back(std::move(config));
+}
+
+void ReadOnPath(engine::AssetReader& entry, const CatalogueFacts& catalogue, SlashPiece& piece)
+{
+    HCLevelObject::OnPathObjects config;
+    const bool keyed = entry.Required("key", config.ObjectKey);
+    if (entry.Required("positionOnSpline", config.PositionOnSpline) &&
+        !(config.PositionOnSpline >= 0.0 && config.PositionOnSpline <= 1.0))
+        entry.FieldError(
+            "positionOnSpline",
+            fmt::format("{} is outside 0..1 (a fraction of the piece's path)", config.PositionOnSpline));
+    Tarvix::Tech::OptionalVec3(entry, "offset", config.PositionOffset);
+    config.RotationOffset = ReadRotation(entry);
+    entry.RejectUnknownFields();
+    if (keyed)
+    {
+        CheckKey(entry, config.ObjectKey, catalogue);
+        if (CatalogueKeys::IsEnemy(config.ObjectKey))
+            entry.FieldError("key",
+                             fmt::format("\"{}\" is an enemy: place it in \"objects\", where it joins the "
+                                         "piece's combat area",
+                                         config.ObjectKey));
+    }
+    piece.onPath.push_back(std::move(config));
+}
+
+void CheckSpline(engine::AssetReader& root, const std::vector<glm::vec3>& points)
+{
+    if (points.size() < 2)
+    {
+        root.FieldError("spline", fmt::format("has {} points; a path needs at least 2", points.size()));
+        return;
+    }
+    const glm::vec3& first = points.front();
+    if (first != glm::vec3(0.0f))
+        root.FieldError("spline[0]",
+                        fmt::format("[{}, {}, {}] is not the origin: pieces are joined at their first "
+                                    "point, which must be [0, 0, 0]",
+                                    first.x, first.y, first.z));
+    const glm::vec3& last = points.back();
+    const glm::vec3& before = points[points.size() - 2];
+    const float run = std::hypot(last.x - before.x, last.z - before.z);
+    if (last.y != before.y || !(run > 0.01f))
+        root.FieldError(
+            fmt::format("spline[{}]", points.size() - 1),
+            fmt::format("[{}, {}, {}]: the last two points must be level and apart, as the next piece "
+                        "continues along them",
+                        last.x, last.y, last.z));
+}
+
+std::shared_ptr<SlashPiece> Read(const engine::AssetFile& file, const CatalogueFacts& catalogue,
+                                 std::vector<std::string>& errors)
+{
+    engine::AssetReader root(file, errors);
+    if (!file.Ok())
+        return nullptr;
+    auto piece = std::make_shared<SlashPiece>();
+    piece->name = std::filesystem::path(file.name).stem().string();
+
+    ReadPoints(root, *file.root, "spline", piece->splinePoints);
+    CheckSpline(root, piece->splinePoints);
+    root.Array("ground",
+               [&](engine::AssetReader& entry)
+               {
+                   PieceBox box;
+                   if (ReadBox(entry, box))
+                       piece->ground.push_back(box);
+               });
+    if (root.Has("ground") && piece->ground.empty())
+        root.FieldError("ground", "is empty: a piece needs ground to stand and draw on");
+    root.OptionalArray("walls",
+                       [&](engine::AssetReader& entry)
+                       {
+                           PieceBox box;
+                           if (ReadBox(entry, box))
+                               piece->walls.push_back(box);
+                       });
+    root.OptionalObject("combatArea",
+                        [&](engine::AssetReader& entry)
+                        {
+                            PieceCombatArea area;
+                            glm::vec3 point(0.0f);
+                            if (Tarvix::Tech::OptionalVec3(entry, "cameraTarget", point))
+                                area.cameraTarget = point;
+                            if (Tarvix::Tech::OptionalVec3(entry, "exitPoint", point))
+                                area.exitPoint = point;
+                            std::string camera;
+                            if (entry.Optional("camera", camera))
+                            {
+                                const auto kind = CameraKindFromName(camera);
+                                if (kind)
+                                    area.camera = *kind;
+                                else
+                                    entry.FieldError("camera",
+                                                     fmt::format("unknown camera \"{}\"; the gameplay "
+                                                                 "scene has: {}",
+                                                                 camera, GameSceneCameraNames()));
+                            }
+                            ReadBox(entry, area.trigger); // last: it rejects the fields not read so far
+                            piece->combatArea = area;
+                        });
+    const bool hasArea = piece->combatArea.has_value();
+    root.OptionalArray("objects",
+                       [&](engine::AssetReader& entry) { ReadObject(entry, catalogue, *piece, hasArea); });
+    root.OptionalArray("onPath", [&](engine::AssetReader& entry) { ReadOnPath(entry, catalogue, *piece); });
+    root.RejectUnknownFields();
+
+    if (hasArea && std::none_of(piece->objects.begin(), piece->objects.end(),
+                                [](const auto& o) { return CatalogueKeys::IsEnemy(o.ObjectKey); }))
+        root.FieldError("combatArea",
+                        "has no enemy in \"objects\": an area without enemies never becomes clear "
+                        "and the player would wait in it for ever");
+    return piece;
+}
+} // namespace
+
+std::shared_ptr<SlashPiece> LoadSlashPiece(const std::filesystem::path& path, const CatalogueFacts& catalogue,
+                                           std::vector<std::string>& errors)
+{
+    return Read(engine::LoadAssetFile(path), catalogue, errors);
+}
+
+std::shared_ptr<SlashPiece> ParseSlashPiece(const std::string& fileName, std::string_view text,
+                                            const CatalogueFacts& catalogue, std::vector<std::string>& errors)
+{
+    return Read(engine::ParseAssetText(fileName, text), catalogue, errors);
+}
+
+bool PlacesFinishLine(const SlashPiece& piece)
+{
+    const auto isFinish = [](const auto& o) { return o.ObjectKey == CatalogueKeys::FINISH_LINE; };
+    return std::any_of(piece.objects.begin(), piece.objects.end(), isFinish) ||
+           std::any_of(piece.onPath.begin(), piece.onPath.end(), isFinish);
+}
+
+} // namespace game
