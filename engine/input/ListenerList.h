@@ -16,6 +16,27 @@ class ListenerList
 public:
     using Callback = std::function<void(Args...)>;
 
+    ListenerList() = default;
+    // Copies get their own slots, so destroying or clearing one never silences the other.
+    ListenerList(const ListenerList& other) : m_NextToken(other.m_NextToken)
+    {
+        for (const auto& slot : other.m_Slots)
+            m_Slots.push_back(std::make_shared<Slot>(*slot));
+    }
+    ListenerList& operator=(const ListenerList& other)
+    {
+        if (this != &other)
+        {
+            ListenerList copy(other);
+            Clear();
+            m_Slots = std::move(copy.m_Slots);
+            m_NextToken = copy.m_NextToken;
+        }
+        return *this;
+    }
+    // A list destroyed by one of its listeners calls nobody else from that raise.
+    ~ListenerList() { Clear(); }
+
     // Returns a token (> 0) for Remove.
     int Add(Callback callback)
     {

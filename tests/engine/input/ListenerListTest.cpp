@@ -25,15 +25,25 @@ TEST(ListenerListTest, CallsInOrderAndAddsDuringACallWaitForTheNextCall)
     EXPECT_EQ(list.Count(), 3u);
 }
 
-TEST(ListenerListTest, SurvivesBeingDestroyedByItsOwnListener)
+TEST(ListenerListTest, StopsWhenDestroyedByItsOwnListenerAndCopiesAreIndependent)
 {
     auto list = std::make_unique<ListenerList<>>();
     int after = 0;
     list->Add([&] { list.reset(); });
-    list->Add([&] { ++after; }); // the snapshot still holds it: a call in progress completes
+    // Listeners of a destroyed list usually die with its owner: they are not called any more.
+    list->Add([&] { ++after; });
     list->Invoke();
     EXPECT_EQ(list, nullptr);
-    EXPECT_EQ(after, 1);
+    EXPECT_EQ(after, 0);
+
+    ListenerList<> original;
+    original.Add([&] { ++after; });
+    {
+        ListenerList<> copy(original);
+        copy.Invoke();
+    }
+    original.Invoke(); // the copy's end leaves the original listening
+    EXPECT_EQ(after, 2);
 }
 
 TEST(ListenerListTest, ClearStopsTheRestOfACall)
