@@ -58,10 +58,12 @@ TEST_F(PlayerTest, RunsADashThroughAnAreaAndBackOntoTheSpline)
     EXPECT_TRUE(area->IsInteractionAreaClear());
 
     ASSERT_TRUE(RunUntilState("PlayerFollowingSpline", 300));
-    EXPECT_EQ(states, (std::vector<std::string>{"PlayerIdle", "PlayerFollowingSpline", "PlayerInZone",
-                                                "PlayerReadyForSelectionInZone", "PlayerSelectedInZone",
-                                                "PlayerSlashing", "PlayerSlashMoveComplete",
-                                                "PlayerGoToTracer", "PlayerFollowingSpline"}));
+    // The item is ready while the area activates, so the ready state is entered (and announced)
+    // from inside the in-zone state's enter, before the in-zone change itself is announced.
+    EXPECT_EQ(states, (std::vector<std::string>{
+                          "PlayerIdle", "PlayerFollowingSpline", "PlayerReadyForSelectionInZone",
+                          "PlayerInZone", "PlayerSelectedInZone", "PlayerSlashing", "PlayerSlashMoveComplete",
+                          "PlayerGoToTracer", "PlayerFollowingSpline"}));
     EXPECT_EQ(item->activations, 1);
 }
 
