@@ -8,6 +8,7 @@
 #include "slash/states/PlayerFollowingSpline.h"
 #include "slash/states/PlayerReadyForSelectionInZone.h"
 #include "slash/states/PlayerSlashing.h"
+#include "slash/states/PlayerWaitBeforeMove.h"
 
 #include <gtest/gtest.h>
 
@@ -215,6 +216,23 @@ TEST_F(PlayerTest, ABulletKillsAndTheLevelHearsOfIt)
     EXPECT_FALSE(shot); // the player destroyed it
     EXPECT_EQ(deadEvents.count, 1);
     EXPECT_EQ(wonEvents.count, 0);
+}
+
+TEST_F(PlayerTest, APendingRunAfterAWaitNeverRevivesTheDead)
+{
+    struct Case
+    {
+        bool dies;
+        const char* state;
+    };
+    for (const Case& c : {Case{false, "PlayerFollowingSpline"}, Case{true, "PlayerDead"}})
+    {
+        player->ChangeState<PlayerWaitBeforeMove>();
+        if (c.dies)
+            player->ChangeState<PlayerDead>();
+        runner.RunSeconds(1.5);
+        EXPECT_EQ(State(), c.state);
+    }
 }
 
 TEST_F(PlayerTest, TheFinishLineWins)
