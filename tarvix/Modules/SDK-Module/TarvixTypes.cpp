@@ -41,6 +41,7 @@
 #include "flow/LevelManager.h"
 #include "flow/OnButtonClickLoadScene.h"
 #include "flow/ScreenManager.h"
+#include "idlearcade/BlueprintMarkers.h"
 #include "idlearcade/InteractionArea.h"
 #include "slash/Bullet.h"
 #include "slash/DefaultEnemy.h"
@@ -102,6 +103,9 @@ void RegisterSdkTypes(TypeRegistry& registry)
     RegisterType<HCControllerWithNavmesh>(registry);
     RegisterType<HCLevelObject>(registry);
     RegisterType<InteractionArea>(registry);
+    RegisterType<BlueprintParent>(registry);
+    RegisterType<BlueprintPlaceholder>(registry);
+    RegisterType<BlueprintGenerator>(registry);
     RegisterType<DrawingManager>(registry, "Drawing");
     RegisterType<IObstacle>(registry);
     RegisterType<BarrelObstacle>(registry);
