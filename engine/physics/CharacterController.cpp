@@ -50,9 +50,10 @@ unsigned CharacterController::Move(const glm::vec3& motion)
 {
     Collider* collider = m_Native ? m_Native->collider.Get() : nullptr;
     Collider::Native* capsule = collider ? collider->GetNative() : nullptr;
-    if (!IsActiveAndEnabled() || !capsule || !capsule->world || !capsule->bulletObject || !IsFinite(motion))
+    if (!IsActiveAndEnabled() || !capsule || !capsule->world || !IsFinite(motion))
         return COLLIDED_NONE;
     PhysicsWorld::Impl& world = *capsule->world;
+    world.SyncForQuery();
     Transform& transform = GetTransform();
 
     float capsuleRadius = 0.0f;
@@ -66,8 +67,10 @@ unsigned CharacterController::Move(const glm::vec3& motion)
         m_Native->sweepRadius = capsuleRadius;
         m_Native->sweepHeight = capsuleHeight;
         collider->RefreshShape(); // what triggers and rays see takes the new size too
+        world.SyncForQuery();
     }
-    world.SyncTransforms();
+    if (!capsule->bulletObject)
+        return COLLIDED_NONE;
 
     const CharacterMotion mover{world,
                                 capsule->bulletObject.get(),

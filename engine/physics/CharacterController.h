@@ -2,6 +2,10 @@
 // Moves an upright capsule with collisions: it slides along what it hits, climbs steps up to
 // `stepOffset` and does not push bodies. It is a collider too: triggers see it enter.
 // Only non-trigger colliders on `collisionMask` layers block it.
+// Its capsule is a CharacterControllerCollider that it adds to its object (what triggers and ray
+// casts see). Colliders in its own parent-child line never block it, and bodies pass through it.
+// Surfaces facing up by more than about 45 degrees are ground; steeper ones are walls it slides
+// along, never up. Gravity is the caller's: Move only goes where it is told.
 #include "engine/core/Component.h"
 #include "engine/physics/LayerMask.h"
 

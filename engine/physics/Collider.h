@@ -28,7 +28,8 @@ public:
     Rigidbody* AttachedRigidbody() const;
     // World-space axis-aligned bounds of the shape.
     void GetBounds(glm::vec3& min, glm::vec3& max) const;
-    // Call after changing the shape's size fields (or `isTrigger`) once the collider is enabled.
+    // Call after changing the shape's size fields (or `isTrigger`) once the collider is in the
+    // simulation (after the step or query that followed its enabling; see PhysicsWorld.h).
     void RefreshShape();
 
     void OnEnable() override;

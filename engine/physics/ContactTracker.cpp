@@ -67,12 +67,11 @@ void ContactTracker::FinishStep()
             m_Events.push_back(Event{EventKind::TriggerStay, pair.first, pair.second, pair.contact});
         pair.fresh = false;
     }
-    // Delivery may reach this tracker again (a callback stepping physics is ignored, but a
-    // query is not): work on a copy.
-    const std::vector<Event> events = std::move(m_Events);
-    m_Events.clear();
-    for (const Event& event : events)
+    // The caller makes sure no callback steps physics again, so this runs once at a time.
+    m_Delivering.swap(m_Events);
+    for (const Event& event : m_Delivering)
         Deliver(event);
+    m_Delivering.clear();
 }
 
 void ContactTracker::Deliver(const Event& event)
@@ -94,17 +93,17 @@ void ContactTracker::Notify(EventKind kind, Collider& receiver, const Weak<Colli
                             const Contact& contact)
 {
     // The collider's object, then the object of the body it belongs to, when that is another one.
-    std::vector<Weak<SceneObject>> objects{receiver.GetSceneObject().Handle()};
+    m_Targets.clear();
+    for (const auto& component : receiver.GetSceneObject().Components())
+        m_Targets.push_back(MakeWeak(component.get()));
     if (Rigidbody* body = receiver.AttachedRigidbody())
         if (&body->GetSceneObject() != &receiver.GetSceneObject())
-            objects.push_back(body->GetSceneObject().Handle());
-    std::vector<Weak<Component>> targets;
-    for (const Weak<SceneObject>& handle : objects)
-        if (SceneObject* object = handle.Get())
-            for (const auto& component : object->Components())
-                targets.push_back(MakeWeak(component.get()));
-    for (const Weak<Component>& target : targets)
+            for (const auto& component : body->GetSceneObject().Components())
+                m_Targets.push_back(MakeWeak(component.get()));
+    // Indexed: delivery never reaches Notify again, but stay safe should the list grow.
+    for (std::size_t i = 0; i < m_Targets.size(); ++i)
     {
+        const Weak<Component> target = m_Targets[i];
         Component* component = target.Get();
         Collider* otherCollider = other.Get();
         if (!otherCollider)

@@ -64,12 +64,13 @@ private:
         Contact contact;
     };
 
-    static void Deliver(const Event& event);
-    static void Notify(EventKind kind, Collider& receiver, const Weak<Collider>& other,
-                       const Contact& contact);
+    void Deliver(const Event& event);
+    void Notify(EventKind kind, Collider& receiver, const Weak<Collider>& other, const Contact& contact);
 
     std::map<std::uint64_t, Pair> m_Pairs; // by (smaller id, larger id): a stable delivery order
     std::vector<Event> m_Events;
+    std::vector<Event> m_Delivering; // kept to reuse their storage
+    std::vector<Weak<Component>> m_Targets;
 };
 
 } // namespace engine

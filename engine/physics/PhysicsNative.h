@@ -18,9 +18,18 @@ namespace engine
 
 class SceneObject;
 
+// Whether an object moved lately, so queries check it every time (see PhysicsWorld.h).
+struct PoseWatch
+{
+    bool recent = false;
+    std::size_t slot = 0; // in the world's list of recent movers
+    int quietChecks = 0;  // checks in a row that found it where it was
+};
+
 // What a registered collider is to the simulation; also stored as each Bullet object's user index.
 enum class PhysicsRole : int
 {
+    Unbound = 0,    // registered, taken into the simulation at the next sync
     Static = 1,     // its own static object, following its transform
     Trigger = 2,    // its own static object that reports overlaps and blocks nothing
     Controller = 3, // a character controller's capsule: kinematic, moved by Move()
@@ -35,13 +44,14 @@ struct Collider::Native
     std::uint32_t id = 0;                // stable for the collider's life, never reused: pair keys
     PhysicsWorld::Impl* world = nullptr; // set while registered
     std::size_t slot = 0;                // index in the world's collider list
-    PhysicsRole role = PhysicsRole::Static;
+    PhysicsRole role = PhysicsRole::Unbound;
     const SceneObject* sceneObject = nullptr;
     int layer = 0; // the object's layer as last synced
     std::unique_ptr<btCollisionShape> shape;
     glm::vec3 shapeScale{1.0f};                      // world scale the shape was built for
     std::unique_ptr<btCollisionObject> bulletObject; // own object (every role but Part)
     PoseSnapshot pose;                               // own object only
+    PoseWatch watch;                                 // own object only
     Rigidbody::Native* body = nullptr;               // Part only
     int childIndex = -1;                             // Part only: index in the body's compound
 };
@@ -56,6 +66,7 @@ struct Rigidbody::Native
     std::unique_ptr<btRigidBody> body;
     std::vector<Collider::Native*> parts; // in compound child order
     PoseSnapshot pose;
+    PoseWatch watch;
     int layerBits = 0;
     // The authoring values the Bullet body was last set up with.
     float mass = 0.0f;

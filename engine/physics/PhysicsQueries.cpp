@@ -5,6 +5,7 @@
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/physics/ShapeOverlap.h"
 
 #include <algorithm>
 #include <cmath>
@@ -93,41 +94,6 @@ struct EveryRay : btCollisionWorld::RayResultCallback
     std::vector<Hit> hits;
 };
 
-struct SphereOverlap : btCollisionWorld::ContactResultCallback
-{
-    SphereOverlap(QueryFilter filter, const btCollisionObject& query, std::vector<Collider*>* found)
-        : filter(filter), query(query), found(found)
-    {
-    }
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override
-    {
-        return !(any && !found) && filter.Admits(proxy); // a yes/no test stops at the first
-    }
-
-    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int, int index0,
-                             const btCollisionObjectWrapper* wrap1, int, int index1) override
-    {
-        if (point.getDistance() > 0.0f) // some shape pairs report near misses as well
-            return 0.0f;
-        const bool queryFirst = wrap0->getCollisionObject() == &query;
-        Collider::Native* native =
-            filter.Resolve(queryFirst ? wrap1->getCollisionObject() : wrap0->getCollisionObject(),
-                           queryFirst ? index1 : index0);
-        if (!native)
-            return 0.0f;
-        any = true;
-        if (found && std::find(found->begin(), found->end(), native->collider) == found->end())
-            found->push_back(native->collider);
-        return 0.0f;
-    }
-
-    QueryFilter filter;
-    const btCollisionObject& query;
-    std::vector<Collider*>* found;
-    bool any = false;
-};
-
 // A usable ray, or false: direction of no length, distance not positive (or not a number).
 bool RayEnds(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, glm::vec3& unit,
              float& length)
@@ -166,7 +132,7 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
     float length = 0.0f;
     if (!RayEnds(origin, direction, maxDistance, unit, length) || mask == 0)
         return false;
-    m_Impl->SyncTransforms();
+    m_Impl->SyncForQuery();
     NearestRay callback(QueryFilter{mask, triggers == QueryTriggers::Collide});
     callback.m_collisionFilterMask = static_cast<int>(mask);
     m_Impl->dynamics.rayTest(ToBt(origin), ToBt(origin + unit * length), callback);
@@ -184,7 +150,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
     float length = 0.0f;
     if (!RayEnds(ray.origin, ray.direction, maxDistance, unit, length) || mask == 0)
         return result;
-    m_Impl->SyncTransforms();
+    m_Impl->SyncForQuery();
     EveryRay callback(QueryFilter{mask, triggers == QueryTriggers::Collide});
     callback.m_collisionFilterMask = static_cast<int>(mask);
     m_Impl->dynamics.rayTest(ToBt(ray.origin), ToBt(ray.origin + unit * length), callback);
@@ -202,12 +168,19 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, floa
     std::vector<Collider*> result;
     if (!(radius > 0.0f) || mask == 0)
         return result;
-    m_Impl->SyncTransforms();
+    m_Impl->SyncForQuery();
+    const QueryFilter filter{mask, triggers == QueryTriggers::Collide};
     m_Impl->querySphere.setUnscaledRadius(radius);
-    m_Impl->queryObject.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
-    SphereOverlap callback(QueryFilter{mask, triggers == QueryTriggers::Collide}, m_Impl->queryObject,
-                           &result);
-    m_Impl->dynamics.contactTest(&m_Impl->queryObject, callback);
+    const btTransform pose(btQuaternion::getIdentity(), ToBt(center));
+    ForEachOverlap(
+        m_Impl->broadphase, m_Impl->querySphere, pose, nullptr,
+        [&](const btBroadphaseProxy& proxy) { return filter.Admits(&proxy); },
+        [&](Collider::Native& native)
+        {
+            if (MaskHasLayer(mask, native.layer) &&
+                std::find(result.begin(), result.end(), native.collider) == result.end())
+                result.push_back(native.collider);
+        });
     return result;
 }
 
@@ -215,13 +188,16 @@ bool PhysicsWorld::CheckSphere(const glm::vec3& center, float radius, LayerMask 
 {
     if (!(radius > 0.0f) || mask == 0)
         return false;
-    m_Impl->SyncTransforms();
+    m_Impl->SyncForQuery();
+    const QueryFilter filter{mask, triggers == QueryTriggers::Collide};
     m_Impl->querySphere.setUnscaledRadius(radius);
-    m_Impl->queryObject.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
-    SphereOverlap callback(QueryFilter{mask, triggers == QueryTriggers::Collide}, m_Impl->queryObject,
-                           nullptr);
-    m_Impl->dynamics.contactTest(&m_Impl->queryObject, callback);
-    return callback.any;
+    const btTransform pose(btQuaternion::getIdentity(), ToBt(center));
+    bool found = false;
+    ForEachOverlap(
+        m_Impl->broadphase, m_Impl->querySphere, pose, nullptr,
+        [&](const btBroadphaseProxy& proxy) { return !found && filter.Admits(&proxy); }, // the first will do
+        [&](Collider::Native& native) { found = found || MaskHasLayer(mask, native.layer); });
+    return found;
 }
 
 } // namespace engine

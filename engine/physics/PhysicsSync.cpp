@@ -1,7 +1,9 @@
 // The physics step: transforms in, one simulation step, bodies out, then contacts and callbacks.
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/physics/ShapeOverlap.h"
 
 #include <algorithm>
 #include <utility>
@@ -12,6 +14,8 @@ namespace
 {
 // Bullet keeps contact points a little apart from touching; closer than this counts as touching.
 constexpr float TOUCH_DISTANCE = 0.01f;
+// Checks in a row that found an object unmoved before queries stop checking it every time.
+constexpr int SETTLE_CHECKS = 16;
 
 int Depth(const Transform& transform)
 {
@@ -30,65 +34,81 @@ glm::vec3 VelocityOf(const btCollisionObject* object)
     return object->isKinematicObject() ? ToGlm(body->body->getLinearVelocity()) : body->velocityBeforeStep;
 }
 
-// Every collider that overlaps one trigger.
-struct TriggerScan : btCollisionWorld::ContactResultCallback
-{
-    TriggerScan(ContactTracker& tracker, Collider::Native& trigger) : tracker(tracker), trigger(trigger) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override
-    {
-        auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        // A body's parts are told apart once the contact names the child.
-        return RoleOf(other) == PhysicsRole::Body || !InOneLine(*trigger.sceneObject, *ObjectOf(other));
-    }
-
-    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int, int index0,
-                             const btCollisionObjectWrapper* wrap1, int, int index1) override
-    {
-        if (point.getDistance() > 0.0f) // some shape pairs report near misses as well
-            return 0.0f;
-        const bool triggerFirst = wrap0->getCollisionObject() == trigger.bulletObject.get();
-        const btCollisionObject* other =
-            triggerFirst ? wrap1->getCollisionObject() : wrap0->getCollisionObject();
-        Collider::Native* native = PhysicsWorld::Impl::ColliderAt(other, triggerFirst ? index1 : index0);
-        if (native && !InOneLine(*trigger.sceneObject, *native->sceneObject))
-            tracker.Touch(*trigger.collider, trigger.id, *native->collider, native->id, true,
-                          ContactTracker::Contact());
-        return 0.0f;
-    }
-
-    ContactTracker& tracker;
-    Collider::Native& trigger;
-};
 } // namespace
+
+bool PhysicsWorld::Impl::CheckCollider(Collider::Native& native)
+{
+    bool changed = false;
+    const int layer = native.sceneObject->Layer();
+    if (layer != native.layer)
+    {
+        native.layer = layer;
+        OnLayerChanged(native);
+        changed = true;
+    }
+    if (native.role != PhysicsRole::Part && !native.pose.Holds())
+    {
+        PlaceOwnObject(native);
+        changed = true;
+    }
+    return changed;
+}
+
+bool PhysicsWorld::Impl::CheckBody(Rigidbody::Native& native)
+{
+    if (native.pose.Holds())
+        return false;
+    if (native.body->isKinematicObject())
+    {
+        // Only the current pose: Bullet derives the kinematic velocity from the previous one.
+        const Transform& transform = native.rigidbody->GetTransform();
+        native.body->setWorldTransform(ToBt(transform.Position(), transform.Rotation()));
+        dynamics.updateSingleAabb(native.body.get());
+        native.pose.Take(transform);
+    }
+    else
+        TeleportBody(native); // moved by code
+    return true;
+}
 
 void PhysicsWorld::Impl::SyncTransforms()
 {
+    BindUnbound();
     for (Collider::Native* native : colliders)
-    {
-        const int layer = native->sceneObject->Layer();
-        if (layer != native->layer)
-        {
-            native->layer = layer;
-            OnLayerChanged(*native);
-        }
-        if (native->role != PhysicsRole::Part && !native->pose.Holds())
-            PlaceOwnObject(*native);
-    }
+        if (CheckCollider(*native) && native->role != PhysicsRole::Part)
+            MarkRecent(*native);
     for (Rigidbody::Native* native : bodies)
+        if (CheckBody(*native))
+            MarkRecent(*native);
+    // Age what moved lately; the quiet ones are left to the once-a-frame check.
+    for (std::size_t i = 0; i < recent.size();)
     {
-        if (native->pose.Holds())
-            continue;
-        if (native->body->isKinematicObject())
-        {
-            // Only the current pose: Bullet derives the kinematic velocity from the previous one.
-            const Transform& transform = native->rigidbody->GetTransform();
-            native->body->setWorldTransform(ToBt(transform.Position(), transform.Rotation()));
-            dynamics.updateSingleAabb(native->body.get());
-            native->pose.Take(transform);
-        }
+        PoseWatch& watch = recent[i].collider ? recent[i].collider->watch : recent[i].body->watch;
+        if (++watch.quietChecks > SETTLE_CHECKS)
+            DropRecent(watch);
         else
-            TeleportBody(*native); // moved by code
+            ++i;
+    }
+    fullSyncFrame = world.GetTime().frameCount;
+}
+
+void PhysicsWorld::Impl::SyncForQuery()
+{
+    if (fullSyncFrame != world.GetTime().frameCount || !unbound.empty())
+    {
+        SyncTransforms();
+        return;
+    }
+    for (std::size_t i = 0; i < recent.size();)
+    {
+        const Recent entry = recent[i];
+        PoseWatch& watch = entry.collider ? entry.collider->watch : entry.body->watch;
+        const bool moved = entry.collider ? CheckCollider(*entry.collider) : CheckBody(*entry.body);
+        watch.quietChecks = moved ? 0 : watch.quietChecks + 1;
+        if (watch.quietChecks > SETTLE_CHECKS)
+            DropRecent(watch);
+        else
+            ++i;
     }
 }
 
@@ -109,8 +129,8 @@ void PhysicsWorld::Impl::Step(float seconds)
     contacts.BeginStep();
     FindTriggerContacts();
     FindCollisions();
+    contacts.FinishStep(); // still `stepping`: a callback that steps physics is ignored
     stepping = false;
-    contacts.FinishStep();
 }
 
 void PhysicsWorld::Impl::WriteBackBodies()
@@ -138,11 +158,27 @@ void PhysicsWorld::Impl::WriteBackBodies()
 void PhysicsWorld::Impl::FindTriggerContacts()
 {
     for (Collider::Native* native : colliders)
-        if (native->role == PhysicsRole::Trigger)
+    {
+        if (native->role != PhysicsRole::Trigger)
+            continue;
+        Collider::Native& trigger = *native;
+        const SceneObject& owner = *trigger.sceneObject;
+        const btCollisionObject* object = trigger.bulletObject.get();
+        // A body's parts are told apart one by one.
+        auto admit = [&](const btBroadphaseProxy& proxy)
         {
-            TriggerScan scan(contacts, *native);
-            dynamics.contactTest(native->bulletObject.get(), scan);
-        }
+            auto* other = static_cast<const btCollisionObject*>(proxy.m_clientObject);
+            return RoleOf(other) == PhysicsRole::Body || !InOneLine(owner, *ObjectOf(other));
+        };
+        auto visit = [&](Collider::Native& other)
+        {
+            if (!InOneLine(owner, *other.sceneObject))
+                contacts.Touch(*trigger.collider, trigger.id, *other.collider, other.id, true,
+                               ContactTracker::Contact());
+        };
+        ForEachOverlap(broadphase, *static_cast<const btConvexShape*>(object->getCollisionShape()),
+                       object->getWorldTransform(), object, admit, visit);
+    }
 }
 
 void PhysicsWorld::Impl::FindCollisions()

@@ -1,15 +1,40 @@
 #pragma once
-// The physics of one world, on Bullet. Installed on first use; it steps in stage 2 of the frame
-// (see World.h) once per fixed step of scaled time (Time::fixedDeltaTime):
-//   1. every static collider, kinematic body and character controller takes its transform's pose;
+// The physics of one world, on Bullet. Installed on first use (the first collider, body or
+// controller enabled in the world) and gone with its world; it steps in stage 2 of the frame (see
+// World.h) once per fixed step of scaled time (Time::fixedDeltaTime):
+//   1. every static collider, trigger, kinematic body and character controller takes its
+//      transform's pose (and every collider its object's layer); a dynamic body moved by code
+//      is put where it was moved to;
 //   2. one simulation step;
-//   3. dynamic bodies write their poses back to their transforms;
+//   3. dynamic bodies write their poses back to their transforms, parents first;
 //   4. trigger and collision callbacks: Enter for pairs that began touching, Stay for pairs still
-//      touching, Exit for pairs that stopped (also when one side was disabled or destroyed).
-//      Each callback goes to every component of both objects (a body's callbacks also go to the
-//      object of the body that owns the collider).
-// Queries (ray casts, overlaps) see the poses of the last step plus every transform moved since,
-// as they sync the moved shapes first.
+//      touching (triggers only, every step), Exit for pairs that stopped, also when one side was
+//      disabled or made inactive. A pair whose collider was destroyed gets no Exit on either
+//      side: the destroyed collider cannot be handed out. Each callback goes to every component
+//      (enabled or not) of each side's object while it is active, and also to the object of the
+//      body the collider belongs to when that is another one. Callbacks may destroy, disable or
+//      move anything; a callback that steps physics is ignored.
+//
+// What touches what:
+//   - A trigger reports every collider it overlaps: static, trigger, body part or controller.
+//   - Collisions (OnCollisionEnter/Exit) come from pairs of solid colliders with a dynamic body
+//     on at least one side; static and kinematic colliders do not report to each other.
+//   - Colliders in one parent-child line (an object and its descendants) never touch or report
+//     each other: a character's own limbs, a ragdoll's nested bodies.
+//
+// Bodies: a non-trigger collider on a body's object, or on a descendant without a nearer body,
+// is a part of that body's compound shape. The body turns about its transform's origin; a part's
+// pose relative to the body and its scale are taken when the body's shape is built (whenever one
+// of its colliders or the body is enabled or disabled, or on RefreshShape()). Triggers always
+// follow their own transform, also below a body.
+//
+// Queries (ray casts, overlaps, CharacterController::Move) take moved transforms first. Checking
+// every collider before every query would cost more than the query itself, so the first query of
+// a frame checks them all and later ones check only what moved lately or is new: a collider that
+// has rested for a while and is then moved by code counts from the next frame's first query or
+// from the next step. SyncTransforms() checks every collider at once.
+// Colliders enabled since the last step or query join then, so fields set right after
+// AddComponent are used without RefreshShape().
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Ray.h"
@@ -57,7 +82,7 @@ public:
 
     // One step of `seconds`, as the frame does it (tests and benchmarks may call it directly).
     void Step(float seconds);
-    // Pushes moved transforms into the simulation without stepping.
+    // Pushes every moved transform into the simulation without stepping.
     void SyncTransforms();
 
     // The Bullet world, for benchmarks and diagnostics only.

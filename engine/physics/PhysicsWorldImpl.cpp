@@ -42,7 +42,6 @@ PhysicsWorld::Impl::Impl(World& owner) : world(owner)
     // Resting objects sleep; whoever moves one refreshes its bounds (see SyncTransforms).
     dynamics.setForceUpdateAllAabbs(false);
     dynamics.getPairCache()->setOverlapFilterCallback(&pairFilter);
-    queryObject.setCollisionShape(&querySphere);
 }
 
 PhysicsWorld::Impl::~Impl()
@@ -80,7 +79,9 @@ void PhysicsWorld::Impl::AddCollider(Collider& collider)
     native.slot = colliders.size();
     colliders.push_back(&native);
     native.layer = native.sceneObject->Layer();
-    Bind(native);
+    // Bound at the next sync, so sizes set right after AddComponent are the ones used.
+    native.role = PhysicsRole::Unbound;
+    unbound.push_back(&native);
 }
 
 void PhysicsWorld::Impl::RemoveCollider(Collider& collider)
@@ -88,9 +89,21 @@ void PhysicsWorld::Impl::RemoveCollider(Collider& collider)
     Collider::Native* native = collider.GetNative();
     if (!native || native->world != this)
         return;
-    Unbind(*native);
+    if (native->role == PhysicsRole::Unbound)
+        unbound.erase(std::find(unbound.begin(), unbound.end(), native));
+    else
+        Unbind(*native);
     SwapRemove(colliders, *native);
     native->world = nullptr;
+    native->role = PhysicsRole::Unbound;
+}
+
+void PhysicsWorld::Impl::BindUnbound()
+{
+    std::vector<Collider::Native*> pending;
+    pending.swap(unbound);
+    for (Collider::Native* native : pending)
+        Bind(*native);
 }
 
 void PhysicsWorld::Impl::Bind(Collider::Native& native)
@@ -125,6 +138,7 @@ void PhysicsWorld::Impl::Unbind(Collider::Native& native)
         native.shape.reset();
         return;
     }
+    DropRecent(native.watch);
     if (native.bulletObject)
     {
         dynamics.removeCollisionObject(native.bulletObject.get());
@@ -153,6 +167,7 @@ void PhysicsWorld::Impl::MakeOwnObject(Collider::Native& native)
     object.forceActivationState(ISLAND_SLEEPING);
     object.setWorldTransform(ColliderPose(*native.collider));
     native.pose.Take(transform);
+    MarkRecent(native);
     dynamics.addCollisionObject(&object, static_cast<int>(LayerBit(native.layer)), -1);
 }
 
@@ -169,7 +184,11 @@ void PhysicsWorld::Impl::PlaceOwnObject(Collider::Native& native)
         native.shape = std::move(shape);
         native.shapeScale = scale;
     }
-    object.setWorldTransform(ColliderPose(*native.collider));
+    if (native.role == PhysicsRole::Controller)
+        object.setWorldTransform(ColliderPose(*native.collider));
+    else // the common case, every time something moves: no type tests
+        object.setWorldTransform(
+            ToBt(transform.TransformPoint(native.collider->center), transform.Rotation()));
     dynamics.updateSingleAabb(&object);
     native.pose.Take(transform);
 }
@@ -204,8 +223,9 @@ void PhysicsWorld::Impl::AddBody(Rigidbody& rigidbody)
     for (Collider* collider : rigidbody.GetSceneObject().GetComponentsInChildren<Collider>())
     {
         Collider::Native* part = collider->GetNative();
-        if (!part || part->world != this || part->role == PhysicsRole::Trigger ||
-            part->role == PhysicsRole::Controller || NearestBody(*part->sceneObject) != &native)
+        if (!part || part->world != this || part->role == PhysicsRole::Unbound ||
+            part->role == PhysicsRole::Trigger || part->role == PhysicsRole::Controller ||
+            NearestBody(*part->sceneObject) != &native)
             continue;
         Unbind(*part);
         part->role = PhysicsRole::Part;
@@ -213,6 +233,7 @@ void PhysicsWorld::Impl::AddBody(Rigidbody& rigidbody)
         native.parts.push_back(part);
     }
     RebuildBody(native);
+    MarkRecent(native);
 }
 
 void PhysicsWorld::Impl::RemoveBody(Rigidbody& rigidbody)
@@ -222,6 +243,7 @@ void PhysicsWorld::Impl::RemoveBody(Rigidbody& rigidbody)
         return;
     native->world = nullptr;
     SwapRemove(bodies, *native);
+    DropRecent(native->watch);
     if (native->body->isInWorld())
         dynamics.removeRigidBody(native->body.get());
     std::vector<Collider::Native*> parts;
@@ -349,6 +371,43 @@ void PhysicsWorld::Impl::TeleportBody(Rigidbody::Native& native)
     if (body.isInWorld())
         dynamics.updateSingleAabb(&body);
     native.pose.Take(transform);
+}
+
+// ---------------------------------------------------------------- recent movers
+
+void PhysicsWorld::Impl::MarkRecent(Collider::Native& collider)
+{
+    Recent entry;
+    entry.collider = &collider;
+    MarkRecent(collider.watch, entry);
+}
+
+void PhysicsWorld::Impl::MarkRecent(Rigidbody::Native& body)
+{
+    Recent entry;
+    entry.body = &body;
+    MarkRecent(body.watch, entry);
+}
+
+void PhysicsWorld::Impl::MarkRecent(PoseWatch& watch, const Recent& entry)
+{
+    watch.quietChecks = 0;
+    if (watch.recent)
+        return;
+    watch.recent = true;
+    watch.slot = recent.size();
+    recent.push_back(entry);
+}
+
+void PhysicsWorld::Impl::DropRecent(PoseWatch& watch)
+{
+    if (!watch.recent)
+        return;
+    watch.recent = false;
+    const Recent last = recent.back();
+    recent[watch.slot] = last;
+    (last.collider ? last.collider->watch : last.body->watch).slot = watch.slot;
+    recent.pop_back();
 }
 
 // ---------------------------------------------------------------- lookups

@@ -36,11 +36,18 @@ struct PhysicsWorld::Impl
     ContactTracker contacts;
     std::vector<Collider::Native*> colliders; // registered
     std::vector<Rigidbody::Native*> bodies;   // registered
+    std::vector<Collider::Native*> unbound;   // registered since the last sync
+    struct Recent
+    {
+        Collider::Native* collider = nullptr; // one of the two
+        Rigidbody::Native* body = nullptr;
+    };
+    std::vector<Recent> recent; // what moved lately (or is new): queries check these every time
+    long fullSyncFrame = -1;
     std::uint32_t nextColliderId = 1;
     bool stepping = false;
-    // Reused by the sphere queries, so they allocate nothing of their own.
+    // Reused by the sphere queries.
     btSphereShape querySphere{0.5f};
-    btCollisionObject queryObject;
 
     // ---- registration, from the components' OnEnable / OnDisable ----
     void AddCollider(Collider& collider);
@@ -59,6 +66,8 @@ struct PhysicsWorld::Impl
     // Takes the pose of every moved static collider, trigger, controller and body, and each
     // collider's layer.
     void SyncTransforms();
+    // What a query needs: the first of a frame syncs everything, later ones only what moved lately.
+    void SyncForQuery();
     void Step(float seconds);
 
     // ---- lookups ----
@@ -68,6 +77,13 @@ struct PhysicsWorld::Impl
     static Collider::Native* ColliderAt(const btCollisionObject* object, int childIndex);
 
 private:
+    void BindUnbound();
+    bool CheckCollider(Collider::Native& collider); // true when it changed
+    bool CheckBody(Rigidbody::Native& body);
+    void MarkRecent(Collider::Native& collider);
+    void MarkRecent(Rigidbody::Native& body);
+    void MarkRecent(PoseWatch& watch, const Recent& entry);
+    void DropRecent(PoseWatch& watch);
     void Bind(Collider::Native& collider);
     void Unbind(Collider::Native& collider);
     void MakeOwnObject(Collider::Native& collider);

@@ -109,6 +109,34 @@ TEST_F(Queries, SeeTransformsMovedSinceTheLastStep)
     EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
 }
 
+TEST_F(Queries, UseSizesSetRightAfterTheColliderWasAdded)
+{
+    auto* wide = Object("Wide", glm::vec3(0.0f, 5.0f, 0.0f))->AddComponent<BoxCollider>();
+    wide->size = glm::vec3(10.0f, 1.0f, 1.0f); // no RefreshShape: the next query takes it
+    RaycastHit hit;
+    ASSERT_TRUE(
+        physics.Raycast(glm::vec3(4.0f, 10.0f, 0.0f), glm::vec3(0.0f, -1.0f, 0.0f), 20.0f, ALL_LAYERS, hit));
+    EXPECT_EQ(hit.collider, wide);
+}
+
+TEST_F(Queries, SeeAColliderThatRestedAndThenMovedFromTheNextFrameOrAtOnceWhenAsked)
+{
+    RaycastHit hit;
+    for (int i = 0; i < 100; ++i) // long enough at rest that queries stop checking it every time
+        physics.Raycast(glm::vec3(0.0f), glm::vec3(1.0f, 0.0f, 0.0f), 100.0f, ALL_LAYERS, hit);
+    const Ray up{glm::vec3(5.0f, -5.0f, 0.0f), glm::vec3(0.0f, 1.0f, 0.0f)};
+    near->GetTransform().SetPosition(glm::vec3(5.0f, 3.0f, 0.0f));
+    runner.Run(1);
+    ASSERT_TRUE(physics.Raycast(up, 20.0f, LayerBit(1), hit));
+    EXPECT_NEAR(hit.point.y, 2.5f, 1e-3f);
+    for (int i = 0; i < 100; ++i)
+        physics.Raycast(glm::vec3(0.0f), glm::vec3(1.0f, 0.0f, 0.0f), 100.0f, ALL_LAYERS, hit);
+    near->GetTransform().SetPosition(glm::vec3(5.0f, 6.0f, 0.0f));
+    physics.SyncTransforms();
+    ASSERT_TRUE(physics.Raycast(up, 20.0f, LayerBit(1), hit));
+    EXPECT_NEAR(hit.point.y, 5.5f, 1e-3f);
+}
+
 TEST_F(Queries, FollowALayerChangedAtRunTime)
 {
     near->GetSceneObject().SetLayer(4);

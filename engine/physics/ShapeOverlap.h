@@ -1,0 +1,65 @@
+#pragma once
+// Which colliders a convex shape overlaps (private to engine/physics). Triggers and sphere queries
+// only need a yes or no per collider, so this asks GJK for the distance between the two shapes and
+// skips the contact points and penetration depths that Bullet's contact test works out, which cost
+// most of its time. Touching counts as overlapping.
+#include "engine/physics/PhysicsWorldImpl.h"
+
+namespace engine
+{
+
+bool ConvexOverlap(const btConvexShape& a, const btTransform& poseA, const btConvexShape& b,
+                   const btTransform& poseB);
+
+// Calls `visit(Collider::Native&)` for each collider that `shape` at `pose` overlaps, among the
+// Bullet objects that `admit(const btBroadphaseProxy&)` lets through; `self` is skipped.
+template <class Admit, class Visit>
+void ForEachOverlap(btBroadphaseInterface& broadphase, const btConvexShape& shape, const btTransform& pose,
+                    const btCollisionObject* self, const Admit& admit, const Visit& visit)
+{
+    struct Scan : btBroadphaseAabbCallback
+    {
+        Scan(const btConvexShape& shape, const btTransform& pose, const btCollisionObject* self,
+             const Admit& admit, const Visit& visit)
+            : shape(shape), pose(pose), self(self), admit(admit), visit(visit)
+        {
+        }
+
+        bool process(const btBroadphaseProxy* proxy) override
+        {
+            auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            if (object == self || !admit(*proxy))
+                return true;
+            if (RoleOf(object) != PhysicsRole::Body)
+            {
+                if (ConvexOverlap(shape, pose,
+                                  *static_cast<const btConvexShape*>(object->getCollisionShape()),
+                                  object->getWorldTransform()))
+                    visit(*static_cast<Collider::Native*>(object->getUserPointer()));
+                return true;
+            }
+            auto* body = static_cast<const Rigidbody::Native*>(object->getUserPointer());
+            auto* compound = static_cast<const btCompoundShape*>(object->getCollisionShape());
+            const int children =
+                std::min(compound->getNumChildShapes(), static_cast<int>(body->parts.size()));
+            for (int i = 0; i < children; ++i)
+                if (ConvexOverlap(shape, pose, *static_cast<const btConvexShape*>(compound->getChildShape(i)),
+                                  object->getWorldTransform() * compound->getChildTransform(i)))
+                    visit(*body->parts[static_cast<std::size_t>(i)]);
+            return true;
+        }
+
+        const btConvexShape& shape;
+        const btTransform& pose;
+        const btCollisionObject* self;
+        const Admit& admit;
+        const Visit& visit;
+    };
+    btVector3 min;
+    btVector3 max;
+    shape.getAabb(pose, min, max);
+    Scan scan(shape, pose, self, admit, visit);
+    broadphase.aabbTest(min, max, scan);
+}
+
+} // namespace engine
