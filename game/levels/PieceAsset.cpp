@@ -108,12 +108,13 @@ void ReadObject(engine::AssetReader& entry, const CatalogueFacts& catalogue, Sla
     const bool hasDirection = entry.Optional("shootDirection", direction);
     const bool hasAttack = entry.Optional("shouldAttackPlayer", config.ShouldAttackPlayer);
     entry.RejectUnknownFields();
+    bool knownDirection = false;
     if (hasDirection)
     {
-        if (direction == "Forward")
-            config.ShootDirection = GunEnemy::ShootDirection::Forward;
-        else if (direction == "Player")
-            config.ShootDirection = GunEnemy::ShootDirection::Player;
+        knownDirection = direction == "Forward" || direction == "Player";
+        if (knownDirection)
+            config.ShootDirection =
+                direction == "Player" ? GunEnemy::ShootDirection::Player : GunEnemy::ShootDirection::Forward;
         else
             entry.FieldError(
                 "shootDirection",
@@ -122,7 +123,7 @@ void ReadObject(engine::AssetReader& entry, const CatalogueFacts& catalogue, Sla
     if (keyed)
     {
         CheckKey(entry, config.ObjectKey, catalogue);
-        if (hasDirection && !CatalogueKeys::IsGunEnemy(config.ObjectKey))
+        if (knownDirection && !CatalogueKeys::IsGunEnemy(config.ObjectKey))
             entry.FieldError("shootDirection",
                              fmt::format("\"{}\" does not shoot; only \"{}\" takes a shoot direction",
                                          config.ObjectKey, CatalogueKeys::ENEMY_GUN));

@@ -57,9 +57,11 @@ Body BuildBody(engine::SceneObject* parent, const char* name, const BodySize& si
     body.root = MakeChild(parent, name);
     body.root->SetLayer(Layers::ENEMY);
     body.root->SetTag("Enemy");
+    // Wider than the body: a quick stroke makes a fast dash, and the dash is only tested at each
+    // physics step, so a slim target would be stepped over.
     auto* capsule = body.root->AddComponent<engine::CapsuleCollider>();
     capsule->isTrigger = true;
-    capsule->radius = 0.5f * s;
+    capsule->radius = ENEMY_HIT_RADIUS * s;
     capsule->height = 2.0f * s;
     capsule->center = glm::vec3(0.0f, 1.0f * s, 0.0f);
 

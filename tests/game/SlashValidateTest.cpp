@@ -1,0 +1,231 @@
+// The slash-action level data refused with one exact line per problem (file, field, value), by the
+// loader the game uses and by `tarvix validate`.
+#include "game/levels/SlashLevelList.h"
+#include "game/templates/EnemyTemplates.h"
+#include "game/templates/SlashCatalogue.h"
+#include "game/validate/Validate.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace
+{
+// A small valid folder: one level of a start, a fight with one melee enemy, and the finish.
+std::map<std::string, std::string> ValidFiles()
+{
+    return {
+        {"slash/SlashLevels.json", R"({"levelsToLoopFrom": 1,
+             "levels": [{"name": "Level 1", "pieces": ["Start", "Fight", "End"]}]})"},
+        {"slash/pieces/Start.json", R"({"spline": [[0, 0, 0], [0, 0, 10]],
+             "ground": [{"center": [0, 4.5, 5], "size": [12, 1, 10]}]})"},
+        {"slash/pieces/Fight.json", R"({"spline": [[0, 0, 0], [0, 0, 10], [0, 0, 20]],
+             "ground": [{"center": [0, 4.5, 10], "size": [12, 1, 20]}],
+             "combatArea": {"center": [0, 6.5, 10], "size": [11, 3, 12], "exitPoint": [0, 5, 18]},
+             "objects": [{"key": "Enemy_Default", "positionOffset": [0, 5, 12], "rotationY": 180}]})"},
+        {"slash/pieces/End.json", R"({"spline": [[0, 0, 0], [0, 0, 10]],
+             "ground": [{"center": [0, 4.5, 5], "size": [12, 1, 10]}],
+             "onPath": [{"key": "FinishLine", "positionOnSpline": 0.5, "offset": [0, 5, 0]}]})"},
+    };
+}
+
+void WriteAll(const tests::TempDir& dir, const std::map<std::string, std::string>& files)
+{
+    std::filesystem::create_directories(dir / "slash" / "pieces");
+    for (const auto& [name, text] : files)
+        dir.WriteFile(name, text);
+}
+
+struct BadCase
+{
+    const char* name;
+    const char* file; // replaced in the valid folder
+    std::string text;
+    std::vector<std::string> expected;
+};
+
+// The fight piece placing `objects`.
+std::string FightWith(const char* objects)
+{
+    return std::string(R"({"spline": [[0, 0, 0], [0, 0, 20]],
+        "ground": [{"center": [0, 4.5, 10], "size": [12, 1, 20]}],
+        "combatArea": {"center": [0, 6.5, 10], "size": [11, 3, 12]},
+        "objects": )") +
+           objects + "}";
+}
+
+class SlashValidateTest : public testing::TestWithParam<BadCase>
+{
+};
+
+TEST_P(SlashValidateTest, EachProblemIsOneLineNamingFileFieldAndValue)
+{
+    const BadCase& bad = GetParam();
+    tests::TempDir dir;
+    std::map<std::string, std::string> files = ValidFiles();
+    files[bad.file] = bad.text;
+    WriteAll(dir, files);
+
+    std::vector<std::string> problems;
+    game::LoadSlashLevelList(dir / "slash", *game::MakeSlashCatalogue(), problems);
+    EXPECT_EQ(problems, bad.expected);
+    EXPECT_EQ(game::ValidateAssets(dir.Path()), bad.expected);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(game::RunValidate(dir.Path()), 1);
+    const std::string printed = testing::internal::GetCapturedStdout();
+    for (const std::string& line : bad.expected)
+        EXPECT_NE(printed.find(line + "\n"), std::string::npos) << line;
+}
+
+const std::vector<BadCase> BAD_CASES = {
+    {"UnknownObjectKey",
+     "slash/pieces/Fight.json",
+     FightWith(R"([{"key": "Enemy_Default"}, {"key": "Enemy_Ninja"}])"),
+     {"Fight.json: field \"objects[1].key\": unknown catalogue key \"Enemy_Ninja\"; known: Enemy_1, "
+      "Enemy_Default, Enemy_Gun, FinishLine, Obstacle_Barrel, Obstacle_Saw, Obstacle_Spikes, Prop_Crate, "
+      "Prop_Pillar"}},
+    {"UnknownOnPathKey",
+     "slash/pieces/End.json",
+     R"({"spline": [[0, 0, 0], [0, 0, 10]], "ground": [{"center": [0, 4.5, 5], "size": [12, 1, 10]}],
+         "onPath": [{"key": "FinishLine", "positionOnSpline": 1}, {"key": "Tree", "positionOnSpline": 0.5}]})",
+     {"End.json: field \"onPath[1].key\": unknown catalogue key \"Tree\"; known: Enemy_1, Enemy_Default, "
+      "Enemy_Gun, FinishLine, Obstacle_Barrel, Obstacle_Saw, Obstacle_Spikes, Prop_Crate, Prop_Pillar"}},
+    {"PositionOnSplineOutside01",
+     "slash/pieces/End.json",
+     R"({"spline": [[0, 0, 0], [0, 0, 10]], "ground": [{"center": [0, 4.5, 5], "size": [12, 1, 10]}],
+         "onPath": [{"key": "FinishLine", "positionOnSpline": 1.5}]})",
+     {"End.json: field \"onPath[0].positionOnSpline\": 1.5 is outside 0..1 (a fraction of the piece's "
+      "path)"}},
+    {"UnknownShootDirection",
+     "slash/pieces/Fight.json",
+     FightWith(R"([{"key": "Enemy_Gun", "shootDirection": "Sideways"}])"),
+     {"Fight.json: field \"objects[0].shootDirection\": unknown shoot direction \"Sideways\"; known: "
+      "Forward, "
+      "Player"}},
+    {"ShootDirectionOnAMeleeEnemy",
+     "slash/pieces/Fight.json",
+     FightWith(R"([{"key": "Enemy_Default", "shootDirection": "Player"}])"),
+     {"Fight.json: field \"objects[0].shootDirection\": \"Enemy_Default\" does not shoot; only \"Enemy_Gun\" "
+      "takes a shoot direction"}},
+    {"MalformedVector",
+     "slash/pieces/Fight.json",
+     FightWith(R"([{"key": "Enemy_Default", "positionOffset": [1, 2]}])"),
+     {"Fight.json: field \"objects[0].positionOffset\": expected 3 numbers, got 2"}},
+    {"MalformedSplinePoint",
+     "slash/pieces/Start.json",
+     R"({"spline": [[0, 0, 0], [0, "up", 10], [0, 0, 12]], "ground": [{"center": [0, 4.5, 5], "size": [12, 1, 10]}]})",
+     {"Start.json: field \"spline[1]\": expected an array of 3 numbers, got [0,\"up\",10]"}},
+    {"PathNotFromTheOrigin",
+     "slash/pieces/Start.json",
+     R"({"spline": [[0, 0, 2], [0, 0, 10]], "ground": [{"center": [0, 4.5, 5], "size": [12, 1, 10]}]})",
+     {"Start.json: field \"spline[0]\": [0, 0, 2] is not the origin: pieces are joined at their first point, "
+      "which must be [0, 0, 0]"}},
+    {"AreaWithoutEnemies",
+     "slash/pieces/Fight.json",
+     FightWith(R"([{"key": "Prop_Crate"}])"),
+     {"Fight.json: field \"combatArea\": has no enemy in \"objects\": an area without enemies never becomes "
+      "clear and the player would wait in it for ever"}},
+    {"EnemyWithoutArea",
+     "slash/pieces/Start.json",
+     R"({"spline": [[0, 0, 0], [0, 0, 10]], "ground": [{"center": [0, 4.5, 5], "size": [12, 1, 10]}],
+         "objects": [{"key": "Enemy_1"}]})",
+     {"Start.json: field \"objects[0].key\": \"Enemy_1\" needs the piece's combatArea: enemies join it when "
+      "the level is built"}},
+    {"UnknownPiece",
+     "slash/SlashLevels.json",
+     R"({"levelsToLoopFrom": 1, "levels": [{"name": "L", "pieces": ["Start", "Arena", "End"]}]})",
+     {"SlashLevels.json: field \"levels[0].pieces[1]\": unknown piece \"Arena\": there is no "
+      "pieces/Arena.json"}},
+    {"NoPieces",
+     "slash/SlashLevels.json",
+     R"({"levelsToLoopFrom": 1, "levels": [{"name": "L", "pieces": []}]})",
+     {"SlashLevels.json: field \"levels[0].pieces\": a level needs 1 to 16 pieces, got 0"}},
+    {"EmptyLevelList",
+     "slash/SlashLevels.json",
+     R"({"levelsToLoopFrom": 1, "levels": []})",
+     {"SlashLevels.json: field \"levels\": the level list is empty: a scene with no level cannot be played"}},
+    {"LoopFromZero",
+     "slash/SlashLevels.json",
+     R"({"levelsToLoopFrom": 0, "levels": [{"name": "L", "pieces": ["Start", "Fight", "End"]}]})",
+     {"SlashLevels.json: field \"levelsToLoopFrom\": must be between 1 and the level count 1, got 0"}},
+    {"LoopFromPastTheEnd",
+     "slash/SlashLevels.json",
+     R"({"levelsToLoopFrom": 2, "levels": [{"name": "L", "pieces": ["Start", "Fight", "End"]}]})",
+     {"SlashLevels.json: field \"levelsToLoopFrom\": must be between 1 and the level count 1, got 2"}},
+    {"NoFinishAtTheEnd",
+     "slash/SlashLevels.json",
+     R"({"levelsToLoopFrom": 1, "levels": [{"name": "L", "pieces": ["Start", "Fight"]}]})",
+     {"SlashLevels.json: field \"levels[0].pieces[1]\": the last piece \"Fight\" places no \"FinishLine\": "
+      "the "
+      "level could never be won"}},
+    {"FinishBeforeTheEnd",
+     "slash/SlashLevels.json",
+     R"({"levelsToLoopFrom": 1, "levels": [{"name": "L", "pieces": ["End", "Fight", "End"]}]})",
+     {"SlashLevels.json: field \"levels[0].pieces[0]\": \"End\" places a \"FinishLine\" but is not the last "
+      "piece: the level would end there"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(BadAssets, SlashValidateTest, testing::ValuesIn(BAD_CASES),
+                         [](const testing::TestParamInfo<BadCase>& info)
+                         { return std::string(info.param.name); });
+
+TEST(SlashValidateHandlerTest, AnEnemyKeyWhoseEntryLacksItsActionHandlerIsReportedWhereItIsUsed)
+{
+    tests::TempDir dir;
+    std::map<std::string, std::string> files = ValidFiles();
+    files["slash/pieces/Fight.json"] = FightWith(R"([{"key": "Enemy_Gun", "shootDirection": "Player"}])");
+    WriteAll(dir, files);
+    auto catalogue = game::MakeSlashCatalogue();
+    for (auto& entry : catalogue->ObjectDB)
+        if (entry.ObjectKey == "Enemy_Gun")
+            entry.Template = game::BuildMeleeEnemy; // a gun key that builds a melee enemy
+    std::vector<std::string> problems;
+    game::LoadSlashLevelList(dir / "slash", *catalogue, problems);
+    const std::vector<std::string> expected = {
+        "Fight.json: field \"objects[0].key\": \"Enemy_Gun\": the catalogue entry \"Enemy_Gun\" builds an "
+        "object without a GunEnemy action handler, so the level data cannot configure it"};
+    EXPECT_EQ(problems, expected);
+}
+
+TEST(SlashValidateCleanTest, TheValidFolderHasNoProblemAndExitsZero)
+{
+    tests::TempDir dir;
+    WriteAll(dir, ValidFiles());
+    std::vector<std::string> problems;
+    const game::SlashLevelList list =
+        game::LoadSlashLevelList(dir / "slash", *game::MakeSlashCatalogue(), problems);
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    ASSERT_EQ(list.levels.size(), 1u);
+    EXPECT_EQ(list.levels[0].config->LevelObjectConfigurations.size(), 3u);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(game::RunValidate(dir.Path()), 0);
+    testing::internal::GetCapturedStdout();
+}
+
+} // namespace
+
+namespace
+{
+TEST(SlashServicesValidateTest, TheParticleAndTimeSetsMustHoldWhatTheSlashModeUses)
+{
+    tests::TempDir dir;
+    std::filesystem::create_directories(dir / "particles");
+    std::filesystem::create_directories(dir / "time");
+    dir.WriteFile(
+        "particles/ParticleSet.json",
+        R"({"particlesConfiguration": [{"particle": "BulletParticle"}, {"particle": "EnemyHitParticle"},
+                      {"particle": "BombBlast"}]})");
+    dir.WriteFile("time/TimeConfigs.json", R"({"TimeConfigDatas": [{"TimeConfig": "DefaultSlowMo"}]})");
+    const std::vector<std::string> expected = {
+        "TimeConfigs.json: field \"TimeConfigDatas\": no entry for \"Pause\", which the slash-action mode "
+        "uses",
+        "ParticleSet.json: field \"particlesConfiguration\": no entry for \"Confetti\", which the "
+        "slash-action "
+        "mode plays",
+    };
+    EXPECT_EQ(game::ValidateAssets(dir.Path()), expected);
+}
+} // namespace
