@@ -12,12 +12,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace game
 {
 namespace
 {
-using Tarvix::Tech::Bindings;
 using Tarvix::Tech::GunEnemy;
 using Tarvix::Tech::HCLevelObject;
 
@@ -53,23 +53,22 @@ void ReadPoints(engine::AssetReader& root, const nlohmann::json& rootNode, std::
 {
     const auto field = rootNode.is_object() ? rootNode.find(name) : rootNode.end();
     std::size_t index = 0;
-    const bool isArray =
-        root.Array(name,
-                   [&](engine::AssetReader& element)
+    root.Array(name,
+               [&](engine::AssetReader& element)
+               {
+                   const nlohmann::json& item = (*field)[index++];
+                   bool numbers = item.is_array() && item.size() == 3;
+                   for (std::size_t i = 0; numbers && i < 3; ++i)
+                       numbers = item[i].is_number() &&
+                                 std::abs(item[i].get<double>()) <= std::numeric_limits<float>::max();
+                   if (!numbers)
                    {
-                       const nlohmann::json& item = (*field)[index++];
-                       bool numbers = item.is_array() && item.size() == 3;
-                       for (std::size_t i = 0; numbers && i < 3; ++i)
-                           numbers = item[i].is_number();
-                       if (!numbers)
-                       {
-                           element.Error(fmt::format("expected an array of 3 numbers, got {}",
-                                                     engine::JsonPreview(item)));
-                           return;
-                       }
-                       out.emplace_back(item[0].get<float>(), item[1].get<float>(), item[2].get<float>());
-                   });
-    (void)isArray;
+                       element.Error(
+                           fmt::format("expected an array of 3 numbers, got {}", engine::JsonPreview(item)));
+                       return;
+                   }
+                   out.emplace_back(item[0].get<float>(), item[1].get<float>(), item[2].get<float>());
+               });
 }
 
 // "rotationY" (degrees about the vertical) or "rotation" (Euler degrees); identity without either.

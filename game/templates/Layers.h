@@ -20,6 +20,6 @@ inline constexpr int OBSTACLE = 23;     // kills the player
 
 // What the character stands on and what the drawing ray may hit.
 inline constexpr engine::LayerMask GROUND_MASK = engine::LayerBit(GROUND);
-inline constexpr engine::LayerMask BOARD_MASK = engine::LayersOf({GROUND, DRAW_BLOCKER, DRAW_FACING});
+inline constexpr engine::LayerMask BOARD_MASK = engine::LayersOf({GROUND, DRAW_BLOCKER});
 inline constexpr engine::LayerMask PLAYER_MASK = engine::LayerBit(PLAYER);
 } // namespace game::Layers
