@@ -3,18 +3,32 @@
 #include "engine/core/World.h"
 #include "engine/input/ScriptedFingers.h"
 #include "engine/ui/UIFind.h"
+#include "game/sim/SlashBot.h"
 #include "game/ui/ButtonNames.h"
 
 namespace game
 {
 
-Bot::Bot(engine::World& world, BotGoal goal, std::uint32_t seed)
+Bot::Bot(engine::World& world, BotGoal goal, std::uint32_t seed, SimMode mode)
     : m_World(world), m_Goal(goal), m_Fingers(std::make_unique<engine::ScriptedFingers>(world)),
       m_Random(seed)
 {
+    switch (mode)
+    {
+    case SimMode::Slash:
+        m_Slash = std::make_unique<SlashBot>(world, *m_Fingers, goal);
+        break;
+    }
 }
 
 Bot::~Bot() = default;
+
+void Bot::SetGoal(BotGoal goal)
+{
+    m_Goal = goal;
+    if (m_Slash)
+        m_Slash->SetGoal(goal);
+}
 
 bool Bot::Tap(const std::string& name)
 {
@@ -29,16 +43,14 @@ bool Bot::Tap(const std::string& name)
 
 void Bot::Act()
 {
-    if (m_Cooldown > 0 || m_Fingers->HasPending())
-    {
+    if (m_Fingers->HasPending())
+        return;
+    if (m_Cooldown > 0)
         --m_Cooldown;
+    else if (Tap(ButtonNames::TAP_TO_START))
         return;
-    }
-    // The buttons a person would press, most specific first. A losing bot never taps the target.
-    if (Tap(ButtonNames::TAP_TO_START))
-        return;
-    if (m_Goal == BotGoal::Win && Tap(ButtonNames::COIN_TARGET))
-        return;
+    if (m_Slash)
+        m_Slash->Act();
 }
 
 } // namespace game

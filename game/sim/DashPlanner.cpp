@@ -11,27 +11,30 @@ namespace
 // Side steps tried, in world units either side of a blocked leg's middle, smallest first.
 constexpr float SIDE_STEPS[] = {1.5f, 3.0f, 4.5f, 6.0f, 8.0f};
 
-bool Clear(const DashRequest& request, const glm::vec3& a, const glm::vec3& b)
+bool Clear(const DashRequest& request, const glm::vec3& a, const glm::vec3& b, float along)
 {
-    return !request.isClear || request.isClear(a, b);
+    return !request.isClear || request.isClear(a, b, along);
 }
 
-// The way from `from` to `to`: the corners after `from`, ending with `to`; empty when blocked.
-std::vector<glm::vec3> FindLeg(const DashRequest& request, const glm::vec3& from, const glm::vec3& to)
+// The way from `from` (reached after `along`) to `to`: the corners after `from`, ending with `to`;
+// empty when blocked.
+std::vector<glm::vec3> FindLeg(const DashRequest& request, const glm::vec3& from, const glm::vec3& to,
+                               float along)
 {
-    if (Clear(request, from, to))
+    if (Clear(request, from, to, along))
         return {to};
-    glm::vec3 along = to - from;
-    along.y = 0.0f;
-    if (glm::length(along) < 1e-4f)
+    glm::vec3 way = to - from;
+    way.y = 0.0f;
+    if (glm::length(way) < 1e-4f)
         return {};
-    const glm::vec3 side = glm::normalize(glm::vec3(-along.z, 0.0f, along.x));
+    const glm::vec3 side = glm::normalize(glm::vec3(-way.z, 0.0f, way.x));
     const glm::vec3 middle = (from + to) * 0.5f;
     for (float step : SIDE_STEPS)
         for (float sign : {1.0f, -1.0f})
         {
             const glm::vec3 corner = middle + side * (step * sign);
-            if (Clear(request, from, corner) && Clear(request, corner, to))
+            if (Clear(request, from, corner, along) &&
+                Clear(request, corner, to, along + glm::distance(from, corner)))
                 return {corner, to};
         }
     return {};
@@ -47,6 +50,23 @@ float LegLength(const glm::vec3& from, const std::vector<glm::vec3>& leg)
         at = p;
     }
     return length;
+}
+
+// Directions to run on past the last target, preferred first: toward the way on, then straight on.
+std::vector<glm::vec3> RunOutHeadings(const DashRequest& request, const glm::vec3& last,
+                                      const glm::vec3& before)
+{
+    std::vector<glm::vec3> headings;
+    if (request.runOutToward)
+    {
+        glm::vec3 on = *request.runOutToward - last;
+        on.y = 0.0f;
+        if (glm::length(on) > 1e-4f)
+            headings.push_back(glm::normalize(on));
+    }
+    if (glm::distance(last, before) > 1e-4f)
+        headings.push_back(glm::normalize(last - before));
+    return headings;
 }
 
 std::vector<glm::vec3> Subdivide(const std::vector<glm::vec3>& corners, float spacing)
@@ -86,7 +106,7 @@ DashPlan PlanDash(const DashRequest& request)
         for (std::size_t i = 0; i < left.size() && !went; ++i)
         {
             const glm::vec3 target = request.targets[static_cast<std::size_t>(left[i])];
-            const std::vector<glm::vec3> leg = FindLeg(request, at, target);
+            const std::vector<glm::vec3> leg = FindLeg(request, at, target, plan.length);
             const float length = LegLength(at, leg);
             if (leg.empty() || plan.length + length > request.maxLength)
                 continue;
@@ -102,16 +122,16 @@ DashPlan PlanDash(const DashRequest& request)
     }
     if (corners.size() >= 2 && request.overshoot > 0.0f)
     {
-        const glm::vec3 last = corners[corners.size() - 1];
-        const glm::vec3 before = corners[corners.size() - 2];
-        if (glm::distance(last, before) > 1e-4f)
+        const glm::vec3 last = corners.back();
+        const float room = std::min(request.overshoot, request.maxLength - plan.length);
+        for (const glm::vec3 heading : RunOutHeadings(request, last, corners[corners.size() - 2]))
         {
-            const float room = std::min(request.overshoot, request.maxLength - plan.length);
-            const glm::vec3 beyond = last + glm::normalize(last - before) * room;
-            if (room > 0.0f && Clear(request, last, beyond))
+            const glm::vec3 beyond = last + heading * room;
+            if (room > 0.0f && Clear(request, last, beyond, plan.length))
             {
                 corners.push_back(beyond);
                 plan.length += room;
+                break;
             }
         }
     }

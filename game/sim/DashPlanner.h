@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace game
@@ -17,8 +18,12 @@ struct DashRequest
     float maxLength = 100.0f; // of the whole stroke
     float spacing = 0.2f;     // between consecutive points: a dash travels 0.0067 s per point
     float overshoot = 1.0f;   // past the last target, so the dash runs through it, not onto it
-    // Whether the straight stroke from a to b may be drawn and dashed along. Empty: always.
-    std::function<bool(const glm::vec3& a, const glm::vec3& b)> isClear;
+    // Where the run past the last target heads (the way on, so the character ends facing it);
+    // without one it keeps the last leg's direction.
+    std::optional<glm::vec3> runOutToward;
+    // Whether the straight stroke from a to b may be drawn and dashed along, `along` being the
+    // stroke's length up to a (the dash gets there in proportion). Empty: always.
+    std::function<bool(const glm::vec3& a, const glm::vec3& b, float along)> isClear;
 };
 
 struct DashPlan

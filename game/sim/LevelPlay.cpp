@@ -9,6 +9,7 @@
 #include "engine/ui/UIFind.h"
 #include "game/GameSession.h"
 #include "game/levels/CoinAward.h"
+#include "game/sim/SlashCensus.h"
 #include "game/ui/ButtonNames.h"
 
 namespace game
@@ -29,7 +30,7 @@ Tarvix::Tech::EventManager* Bus()
 
 LevelPlay::LevelPlay(GameSession& session, engine::HeadlessRunner& runner, const SimOptions& options)
     : m_Session(session), m_Runner(runner), m_Options(options),
-      m_Bot(session.World(), options.bot, options.seed)
+      m_Bot(session.World(), options.bot, options.seed, ParseSimMode(options.mode).value_or(SimMode::Slash))
 {
     for (const engine::EventRow& row : m_Session.Sdks().Log().Events())
         m_LastRow = row.rowId;
@@ -50,6 +51,7 @@ std::optional<LevelResult> LevelPlay::PlayNext(std::string& error)
     Tarvix::Tech::IGameController* controller = Tarvix::Tech::TarvixSDK::Instance()->Controller();
     result.level = controller ? controller->CurrentLevelNumber() : 0;
     const long startFrame = world.GetTime().frameCount;
+    result.enemies = CountSlashLevel(world).enemies;
 
     // The moment the level is decided, heard on the bus as any other listener would.
     struct OutcomeListener
@@ -95,6 +97,9 @@ std::optional<LevelResult> LevelPlay::PlayNext(std::string& error)
     result.outcomeRealTime = m_OutcomeTime;
     result.frames = result.endScreenFrame - startFrame;
     result.coins = CoinBalance();
+    const SlashCensus census = CountSlashLevel(world);
+    result.killed = census.killed;
+    result.areas = census.areasCleared;
     for (const engine::EventRow& row : m_Session.Sdks().Log().Events(m_LastRow))
     {
         if (!row.name.empty()) // ids only: SDK start-up rows name nothing

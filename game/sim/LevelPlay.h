@@ -29,6 +29,9 @@ struct LevelResult
     double outcomeRealTime = 0.0;
     double endScreenRealTime = 0.0;
     int coins = 0;
+    int enemies = 0;                 // placed in the level
+    int killed = 0;                  // of those, dead when the end screen showed
+    int areas = 0;                   // combat areas cleared
     std::vector<std::string> events; // "<kind>:<name>" of every analytics row sent during the level
 };
 
@@ -52,7 +55,6 @@ private:
     std::int64_t m_LastRow = 0;
     long m_OutcomeFrame = -1;
     double m_OutcomeTime = 0.0;
-    int m_OutcomeListener = 0;
 };
 
 } // namespace game

@@ -5,6 +5,7 @@
 #include "game/scenes/BuildList.h"
 #include "game/scenes/FirstScene.h"
 #include "game/sim/LevelPlay.h"
+#include "game/sim/SimMode.h"
 #include "game/sim/SimOptions.h"
 
 #include <nlohmann/json.hpp>
@@ -45,6 +46,8 @@ int Error(const std::string& message)
 
 int RunSim(const SimOptions& options)
 {
+    if (!ParseSimMode(options.mode))
+        return Error("unknown mode \"" + options.mode + "\"; the modes are: " + KnownSimModes());
     ScratchFolder scratch;
     const std::filesystem::path dir = options.saveDir.empty() ? scratch.path : options.saveDir;
     if (dir.empty())
@@ -71,11 +74,11 @@ int RunSim(const SimOptions& options)
         const std::optional<LevelResult> result = play.PlayNext(error);
         if (!result)
             return Error(error);
-        const nlohmann::ordered_json line = {{"level", result->level},
-                                             {"outcome", result->won ? "won" : "lost"},
-                                             {"frames", result->frames},
-                                             {"coins", result->coins},
-                                             {"events", result->events}};
+        const nlohmann::ordered_json line = {
+            {"level", result->level},     {"outcome", result->won ? "won" : "lost"},
+            {"frames", result->frames},   {"coins", result->coins},
+            {"enemies", result->enemies}, {"killed", result->killed},
+            {"areas", result->areas},     {"events", result->events}};
         std::cout << line.dump() << std::endl;
         if (played + 1 < options.levels)
             play.Continue(*result);

@@ -10,7 +10,7 @@ namespace
 using glm::vec3;
 
 // A wall across the ground from (4, -2) to (4, 2): a stroke may not cross it.
-bool AvoidsWall(const vec3& a, const vec3& b)
+bool AvoidsWall(const vec3& a, const vec3& b, float = 0.0f)
 {
     if ((a.x - 4.0f) * (b.x - 4.0f) > 0.0f || a.x == b.x)
         return true;
@@ -94,9 +94,43 @@ TEST(DashPlannerOvershootTest, NoTargetReachedMeansNoStroke)
 {
     game::DashRequest request;
     request.targets = {{0, 0, 5}};
-    request.isClear = [](const vec3&, const vec3&) { return false; };
+    request.isClear = [](const vec3&, const vec3&, float) { return false; };
     const game::DashPlan plan = game::PlanDash(request);
     EXPECT_TRUE(plan.reached.empty());
     EXPECT_EQ(plan.points, std::vector<vec3>{request.start});
 }
 } // namespace
+
+TEST(DashPlannerOvershootTest, RunsOutTowardTheWayOnWhenGivenOne)
+{
+    game::DashRequest request;
+    request.targets = {{0, 0, 5}};
+    request.overshoot = 2.0f;
+    request.runOutToward = vec3(10, 3, 5); // its height does not tilt the run
+    const game::DashPlan plan = game::PlanDash(request);
+    EXPECT_NEAR(glm::distance(plan.points.back(), vec3(2, 0, 5)), 0.0f, 1e-4f);
+}
+
+TEST(DashPlannerOvershootTest, RunsStraightOnWhenTheWayOnIsBlocked)
+{
+    game::DashRequest request;
+    request.targets = {{0, 0, 5}};
+    request.runOutToward = vec3(10, 0, 5);
+    request.isClear = [](const vec3&, const vec3& b, float) { return b.x < 0.5f; };
+    const game::DashPlan plan = game::PlanDash(request);
+    EXPECT_NEAR(glm::distance(plan.points.back(), vec3(0, 0, 6)), 0.0f, 1e-4f);
+}
+
+TEST(DashPlannerOvershootTest, TellsEachLegHowFarTheStrokeHasCome)
+{
+    game::DashRequest request;
+    request.targets = {{2, 0, 0}, {2, 0, 3}};
+    std::vector<float> along;
+    request.isClear = [&](const vec3&, const vec3&, float length)
+    {
+        along.push_back(length);
+        return true;
+    };
+    game::PlanDash(request);
+    EXPECT_EQ(along, (std::vector<float>{0.0f, 2.0f, 5.0f})); // the second leg, then the run past the last
+}

@@ -1,0 +1,95 @@
+// The built `tarvix sim` command: one JSON line per level, runs that go on from the stored record,
+// and the exit code for arguments it cannot play.
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+// Runs the built command; returns its exit code and standard output (and standard error, when
+// asked for, after it).
+int RunTarvix(const std::string& args, std::string& out, bool withErrors = false)
+{
+    const std::string command =
+        std::string(TARVIX_BINARY_DIR) + "/bin/tarvix " + args + (withErrors ? " 2>&1" : " 2>/dev/null");
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe)
+        return -1;
+    std::array<char, 4096> buffer{};
+    out.clear();
+    while (std::fgets(buffer.data(), buffer.size(), pipe))
+        out += buffer.data();
+    const int status = ::pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::vector<nlohmann::ordered_json> Lines(const std::string& out)
+{
+    std::vector<nlohmann::ordered_json> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(nlohmann::ordered_json::parse(line));
+    return lines;
+}
+
+std::vector<std::string> Keys(const nlohmann::ordered_json& line)
+{
+    std::vector<std::string> keys;
+    for (auto it = line.begin(); it != line.end(); ++it)
+        keys.push_back(it.key());
+    return keys;
+}
+} // namespace
+
+TEST(SimCommandTest, ASecondRunGoesOnWhereTheFirstStopped)
+{
+    tests::TempDir dir;
+    std::string out;
+    // Without --mode the scene's own mode is played: slash.
+    ASSERT_EQ(RunTarvix("sim --levels 3 --bot win --save-dir " + dir.Path().string(), out), 0);
+    const std::vector<nlohmann::ordered_json> first = Lines(out);
+    ASSERT_EQ(first.size(), 3u);
+    for (std::size_t i = 0; i < first.size(); ++i)
+    {
+        EXPECT_EQ(Keys(first[i]), (std::vector<std::string>{"level", "outcome", "frames", "coins", "enemies",
+                                                            "killed", "areas", "events"}));
+        EXPECT_EQ(first[i]["level"], i + 1);
+        EXPECT_EQ(first[i]["outcome"], "won");
+        EXPECT_GT(first[i]["enemies"], 0);
+        EXPECT_EQ(first[i]["killed"], first[i]["enemies"]);
+        EXPECT_GT(first[i]["areas"], 0);
+    }
+    EXPECT_EQ(first[0]["events"], nlohmann::json({"progression_start:Level-1", "progression_complete:Level-2",
+                                                  "app_event:fb_mobile_level_achieved"}));
+
+    ASSERT_EQ(RunTarvix("sim --mode slash --levels 1 --bot lose --save-dir " + dir.Path().string(), out), 0);
+    const std::vector<nlohmann::ordered_json> second = Lines(out);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0]["level"], 4);
+    EXPECT_EQ(second[0]["outcome"], "lost");
+    EXPECT_LT(second[0]["killed"], second[0]["enemies"]);
+    EXPECT_EQ(second[0]["coins"], first[2]["coins"]);
+}
+
+TEST(SimCommandTest, BadArgumentsExitWithTwo)
+{
+    std::string out;
+    for (const char* args : {"sim --levels 0", "sim --bot maybe", "sim --scene Nowhere", "sim --scene 0",
+                             "sim --mode tap", "sim --wat", "frobnicate"})
+        EXPECT_EQ(RunTarvix(args, out), 2) << args;
+}
+
+TEST(SimCommandTest, AnUnknownModeIsNamedWithTheKnownOnes)
+{
+    std::string out;
+    ASSERT_EQ(RunTarvix("sim --mode tap", out, true), 2);
+    EXPECT_NE(out.find("unknown mode \"tap\""), std::string::npos) << out;
+    EXPECT_NE(out.find("slash"), std::string::npos) << out;
+}
