@@ -3,6 +3,9 @@
 // sees it, the screens the player saw, the stored records, and a way to start at a given level.
 #include "Modules/SDK-Module/TarvixSDK.h"
 #include "Modules/UI-Module/UIManager.h"
+#include "game/levels/SlashLevelList.h"
+#include "game/templates/CatalogueKeys.h"
+#include "game/templates/SlashCatalogue.h"
 
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
@@ -94,6 +97,21 @@ inline void WriteLevelRecord(const std::filesystem::path& dir, int level)
 {
     std::ofstream(dir / "gameData.json")
         << nlohmann::json{{LEVEL_RECORD_KEY, {{"CurrentLevelNumber", level}}}};
+}
+
+// The first shipped level with a gun that aims at the character; 0 when there is none.
+inline int FirstGunLevel()
+{
+    std::vector<std::string> errors;
+    const game::SlashLevelList list =
+        game::LoadSlashLevelList(game::ShippedSlashDir(), *game::MakeSlashCatalogue(), errors);
+    for (std::size_t i = 0; i < list.levels.size(); ++i)
+        for (const auto& piece : list.levels[i].pieces)
+            for (const auto& object : piece->objects)
+                if (game::CatalogueKeys::IsGunEnemy(object.ObjectKey) &&
+                    object.ShootDirection == Tarvix::Tech::GunEnemy::ShootDirection::Player)
+                    return static_cast<int>(i) + 1;
+    return 0;
 }
 
 } // namespace e2e

@@ -9,12 +9,9 @@
 #include "engine/core/World.h"
 #include "engine/ui/UIFind.h"
 #include "game/GameSession.h"
-#include "game/levels/SlashLevelList.h"
 #include "game/sim/LevelPlay.h"
 #include "game/sim/SlashBot.h"
 #include "game/sim/SlashCensus.h"
-#include "game/templates/CatalogueKeys.h"
-#include "game/templates/SlashCatalogue.h"
 #include "game/ui/ButtonNames.h"
 #include "slash/Bullet.h"
 #include "slash/Player.h"
@@ -28,21 +25,6 @@ using namespace Tarvix::Tech;
 
 namespace
 {
-// The first shipped level with a gun that aims at the character.
-int FirstGunLevel()
-{
-    std::vector<std::string> errors;
-    const game::SlashLevelList list =
-        game::LoadSlashLevelList(game::ShippedSlashDir(), *game::MakeSlashCatalogue(), errors);
-    for (std::size_t i = 0; i < list.levels.size(); ++i)
-        for (const auto& piece : list.levels[i].pieces)
-            for (const auto& object : piece->objects)
-                if (game::CatalogueKeys::IsGunEnemy(object.ObjectKey) &&
-                    object.ShootDirection == GunEnemy::ShootDirection::Player)
-                    return static_cast<int>(i) + 1;
-    return 0;
-}
-
 // How the character died, heard on the bus the moment it happened.
 struct DeathWatch
 {
@@ -104,7 +86,7 @@ TEST(SlashLevelTest, TheBotWinsTheFirstLevelThroughTheButtonsAndAFinger)
 
 TEST(SlashLevelTest, ALosingBotWaitsForTheBulletOnAGunLevel)
 {
-    const int gunLevel = FirstGunLevel();
+    const int gunLevel = e2e::FirstGunLevel();
     ASSERT_GT(gunLevel, 0) << "no shipped level has a gun aimed at the character";
     tests::TempDir dir;
     e2e::WriteLevelRecord(dir.Path(), gunLevel);

@@ -1,5 +1,7 @@
 // The first gameplay scene played in a real window under a virtual X server, through a script of
-// timed finger lines: start screen, tap to start, the game screen, then the level runs out.
+// timed finger lines: start screen, tap to start, the game screen, then the character waits in a
+// gun's combat area without a stroke drawn until a bullet gets it, and the fail screen shows.
+#include "e2e/PlaySupport.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +60,9 @@ TEST(WindowPlayTest, FirstSceneFromStartToTheEndScreen)
         GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
     tests::TempDir shots;
     tests::TempDir save;
+    const int gunLevel = e2e::FirstGunLevel();
+    ASSERT_GT(gunLevel, 0) << "no shipped level has a gun aimed at the character";
+    e2e::WriteLevelRecord(save.Path(), gunLevel);
     const std::string command =
         std::string("xvfb-run -a ") + TARVIX_BINARY_DIR + "/bin/tarvix play --script " + TARVIX_SOURCE_DIR +
         "/tests/e2e/scripts/first_scene.play --screenshot-dir " + shots.Path().string() + " --save-dir " +
@@ -82,7 +87,9 @@ TEST(WindowPlayTest, FirstSceneFromStartToTheEndScreen)
     EXPECT_LT(middle[1], 100);
     EXPECT_LT(middle[2], 110);
 
-    // Closing the window sent the game to the background first: the failed attempt was saved.
-    const auto saved = nlohmann::json::parse(std::ifstream(save.Path() / "gameData.json"));
-    EXPECT_EQ(saved["GameLevelManager_DB_Key"]["AtteptNumber"], 2);
+    // Closing the window sent the game to the background first: the store was written, and the
+    // lost level is still the one to play.
+    const auto saved = e2e::ReadSave(save.Path());
+    ASSERT_TRUE(saved.is_object());
+    EXPECT_EQ(saved[e2e::LEVEL_RECORD_KEY]["CurrentLevelNumber"], gunLevel);
 }
