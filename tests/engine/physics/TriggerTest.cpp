@@ -61,12 +61,13 @@ TEST_P(TriggerEnds, EndAsTheOtherSideGoes)
 {
     MoveShot(0.0f);
     runner.Run(1);
+    const Weak<Recorder> shotHandle = MakeWeak(shotLog);
     GetParam().end(world, *shot);
     runner.Run(3);
     EXPECT_EQ(areaLog->calls, GetParam().area);
-    if (!shotLog->IsDestroyed())
+    if (Recorder* log = shotHandle.Get())
     {
-        EXPECT_EQ(shotLog->calls, GetParam().shot);
+        EXPECT_EQ(log->calls, GetParam().shot);
     }
 }
 
