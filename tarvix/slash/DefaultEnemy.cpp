@@ -73,7 +73,7 @@ void DefaultEnemy::Update()
 void DefaultEnemy::KillPlayer()
 {
     if (Player* player = m_Player.Get())
-        player->Kill();
+        player->KilledByEnemy();
 }
 
 } // namespace Tarvix::Tech

@@ -151,7 +151,7 @@ void GunEnemy::HandlePlayerMoveComplete()
 void GunEnemy::KillPlayer()
 {
     if (Tarvix::Tech::Player* player = m_Player.Get())
-        player->Kill();
+        player->KilledByEnemy();
 }
 
 } // namespace Tarvix::Tech

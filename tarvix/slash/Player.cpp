@@ -36,6 +36,7 @@
 #include "engine/spline/Spline.h"
 #include "engine/tween/TweenManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Tarvix::Tech
@@ -172,12 +173,8 @@ void Player::OnTriggerEnter(engine::Collider& other)
     {
         // Limb colliders sit below the enemy's root.
         Enemy* enemy = object.GetComponentInParent<Enemy>();
-        if (enemy && !enemy->IsDead() && IsInState<PlayerSlashing>())
-        {
-            if (Tarvix::Tech::HapticManager* haptics = HapticManager.Get())
-                haptics->PlayHaptic(HapticType::MediumImpact);
-            enemy->HandleHit(GetTransform().Position());
-        }
+        if (enemy && IsInState<PlayerSlashing>())
+            CutEnemy(*enemy);
     }
     if (layer == BULLET_LAYER)
     {
@@ -195,6 +192,53 @@ void Player::OnTriggerEnter(engine::Collider& other)
         if (IObstacle* obstacle = object.GetComponent<IObstacle>())
             obstacle->HandleHitWithPlayer();
     }
+}
+
+void Player::CutEnemy(Enemy& enemy)
+{
+    if (enemy.IsDead())
+        return;
+    if (Tarvix::Tech::HapticManager* haptics = HapticManager.Get())
+        haptics->PlayHaptic(HapticType::MediumImpact);
+    enemy.HandleHit(GetTransform().Position());
+}
+
+void Player::OnLateUpdate()
+{
+    // Tweens have moved the character by now (see the frame order).
+    if (IsInState<PlayerSlashing>())
+        SweepSlashContacts();
+    m_LastSweepPosition = GetTransform().Position();
+}
+
+void Player::SweepSlashContacts()
+{
+    const glm::vec3 to = GetTransform().Position();
+    const glm::vec3 from = m_LastSweepPosition;
+    const float radius = std::max(m_SlashContactRadius, 0.05f);
+    const float length = glm::length(to - from);
+    const int steps = std::max(1, static_cast<int>(std::ceil(length / (radius * 0.5f))));
+    const engine::Weak<Player> self = engine::WeakOf(this);
+    for (int i = 1; i <= steps && self && IsInState<PlayerSlashing>(); ++i)
+    {
+        const glm::vec3 at = from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps));
+        std::vector<engine::Weak<Enemy>> found;
+        for (engine::Collider* collider : engine::Physics::OverlapSphere(
+                 at, radius, engine::LayerBit(ENEMY_LAYER), engine::QueryTriggers::Collide))
+            if (Enemy* enemy = collider->GetSceneObject().GetComponentInParent<Enemy>())
+                found.push_back(engine::WeakOf(enemy));
+        for (const engine::Weak<Enemy>& enemy : found)
+            if (Enemy* alive = enemy.Get(); alive && self)
+                CutEnemy(*alive);
+    }
+}
+
+void Player::KilledByEnemy()
+{
+    if (IsDeadOrWon())
+        Kill();
+    else
+        ChangeState<PlayerDead>();
 }
 
 void Player::PlaceTracerAt(const glm::vec3& position)

@@ -36,6 +36,7 @@ namespace Tarvix::Tech
 {
 
 class DrawingManager;
+class Enemy;
 class EventManager;
 class HapticManager;
 class InteractionArea;
@@ -90,6 +91,9 @@ public:
     engine::Weak<engine::Animator> Animator;
     engine::Weak<engine::CharacterController> CharController;
     engine::LayerMask m_PlayerLayer = 0; // hit by the selection ray
+    // Enemies within this distance of the dash's track are cut, even between two physics steps: a
+    // quick stroke has few points and so a short, fast dash.
+    float m_SlashContactRadius = 0.7f;
 
     // ---- Taken from the hosts in OnAwake (may be set directly where there is no host) ----
     engine::Weak<Tarvix::Tech::DrawingManager> DrawingManager;
@@ -117,12 +121,16 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnTriggerEnter(engine::Collider& other) override;
+    void OnLateUpdate() override;
 
     void GroundCheck();
     void MoveTowardsTracer();
     void HandlePlayerLocomotion(bool canMoveForward);
-    // Ragdoll: the animator stops and the limbs fall. Enemies call it too; it changes no state.
+    // Ragdoll: the animator stops and the limbs fall.
     void Kill();
+    // An enemy's strike: the character dies as from a bullet (ragdoll, OnPlayerDead), so the level
+    // ends; a dead or winning character only falls.
+    void KilledByEnemy();
     void PlaceTracerAtProjection();
     void PlaceTracerAtExitPoint();
     void ExecuteTracerLogic();
@@ -147,11 +155,15 @@ private:
     bool HasHandled(const Tarvix::Tech::InteractionArea* area) const;
     void PlaceTracerAt(const glm::vec3& position);
     void MoveCharacter(const glm::vec3& motion);
+    void CutEnemy(Enemy& enemy);
+    // Cuts every living enemy near the track from the last frame's position to this one's.
+    void SweepSlashContacts();
 
     engine::Weak<engine::Spline> m_Spline;
     int m_FingerDownToken = 0;
     int m_FingerUpToken = 0;
     bool m_ListeningToGameStart = false;
+    glm::vec3 m_LastSweepPosition{0.0f};
 };
 
 } // namespace Tarvix::Tech

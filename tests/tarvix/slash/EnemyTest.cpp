@@ -104,7 +104,7 @@ TEST_F(EnemyTest, AMeleeEnemyRunsAtThePlayerUntilWithinReach)
     }
 }
 
-TEST_F(EnemyTest, TheAttackAnimationRagdollsThePlayerWithoutEndingTheLevel)
+TEST_F(EnemyTest, TheAttackAnimationKillsThePlayerAndEndsTheLevel)
 {
     auto melee = MakeEnemy<DefaultEnemy>(glm::vec3(0.0f, 0.0f, 3.0f));
     AddClipWithEvent(*melee.animator, "Attack", EnemyAnimListener::KILL_PLAYER_EVENT);
@@ -113,9 +113,9 @@ TEST_F(EnemyTest, TheAttackAnimationRagdollsThePlayerWithoutEndingTheLevel)
     runner.Run(1);
     melee.enemy->OnPlayerMoveComplete();
     runner.Run(30);
-    EXPECT_FALSE(animator->Enabled()); // the player's
-    EXPECT_EQ(State(), "PlayerIdle");
-    EXPECT_EQ(deadEvents.count, 0);
+    EXPECT_FALSE(animator->Enabled()); // the player's ragdoll
+    EXPECT_EQ(State(), "PlayerDead");  // a strike that only felled the body would leave the level hanging
+    EXPECT_EQ(deadEvents.count, 1);
 }
 
 TEST_F(EnemyTest, AGunShootsAheadOrAtThePlayer)

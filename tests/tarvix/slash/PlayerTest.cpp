@@ -98,6 +98,23 @@ TEST_F(PlayerTest, ADashCutsDownTheEnemyItCrosses)
     EXPECT_TRUE(area->IsInteractionAreaClear());
 }
 
+TEST_F(PlayerTest, AQuickStrokeStillCutsTheThinEnemyItDashesThrough)
+{
+    // Five points 3 units apart: a 0.03 s dash of 15 units, far more than one physics step covers.
+    engine::SceneObject* enemyObject = AddBox("Enemy", Player::ENEMY_LAYER, glm::vec3(0.0f, 1.0f, 13.5f),
+                                              glm::vec3(1.0f, 2.0f, 0.1f), false);
+    enemyObject->AddComponent<DefaultEnemy>();
+    Enemy* enemy = enemyObject->AddComponent<Enemy>();
+    AddArea(6.0f, {enemy});
+    StartGame();
+    ASSERT_TRUE(RunUntilState("PlayerReadyForSelectionInZone"));
+
+    TouchAndDraw(5, 3.0f);
+    FingerUp();
+    ASSERT_TRUE(RunUntilEntered("PlayerSlashMoveComplete", 60));
+    EXPECT_TRUE(enemy->IsDead());
+}
+
 TEST_F(PlayerTest, EntersEachAreaOnce)
 {
     FakeItem* item = AddFakeItem();
