@@ -135,6 +135,27 @@ TEST_F(Bodies, ACollidersOnAChildObjectBelongsToTheNearestAncestorBody)
     EXPECT_EQ(hit.collider, leg);
 }
 
+TEST_F(Bodies, EachPartOfABodyKeepsItsOwnLayerAndCollider)
+{
+    SceneObject* root = Object("Root", glm::vec3(0.0f));
+    root->AddComponent<Rigidbody>()->SetKinematic(true);
+    SceneObject* head = world.CreateObject("Head", root);
+    head->GetTransform().SetLocalPosition(glm::vec3(0.0f, 2.0f, 0.0f));
+    head->SetLayer(5);
+    auto* headCollider = head->AddComponent<SphereCollider>();
+    SceneObject* foot = world.CreateObject("Foot", root);
+    foot->SetLayer(6);
+    auto* footCollider = foot->AddComponent<SphereCollider>();
+    const Ray across{glm::vec3(-5.0f, 2.0f, 0.0f), glm::vec3(1.0f, 0.0f, 0.0f)};
+    RaycastHit hit;
+    ASSERT_TRUE(physics.Raycast(across, 20.0f, LayerBit(5), hit));
+    EXPECT_EQ(hit.collider, headCollider);
+    EXPECT_FALSE(physics.Raycast(across, 20.0f, LayerBit(6), hit)); // the foot is lower down
+    EXPECT_EQ(physics.OverlapSphere(glm::vec3(0.0f), 0.1f, LayersOf({5, 6})),
+              std::vector<Collider*>{footCollider});
+    EXPECT_FALSE(physics.CheckSphere(glm::vec3(0.0f), 0.1f, LayerBit(5)));
+}
+
 TEST_F(Bodies, DisablingTheBodyLeavesItsCollidersStatic)
 {
     BoxCollider* box = Box("Crate", glm::vec3(0.0f, 5.0f, 0.0f), glm::vec3(1.0f));

@@ -183,6 +183,19 @@ TEST_F(Triggers, TheBodysObjectHearsTheTriggersOfItsChildObjects)
     EXPECT_EQ(enemyLog->calls, Calls{"enter Shot"});
 }
 
+TEST_F(Triggers, NameThePartOfABodyThatEntered)
+{
+    SceneObject* enemy = Object("Enemy", glm::vec3(0.0f, 0.0f, 20.0f));
+    enemy->AddComponent<Rigidbody>()->SetKinematic(true);
+    enemy->AddComponent<BoxCollider>();
+    SceneObject* arm = world.CreateObject("Arm", enemy);
+    arm->GetTransform().SetLocalPosition(glm::vec3(3.0f, 0.0f, 0.0f));
+    arm->AddComponent<SphereCollider>();
+    area->GetTransform().SetPosition(glm::vec3(3.0f, 0.0f, 20.0f)); // around the arm only
+    runner.Run(1);
+    EXPECT_EQ(areaLog->calls, Calls{"enter Arm"});
+}
+
 TEST_F(Triggers, CollidersInOneParentChildLineDoNotReportEachOther)
 {
     SceneObject* child = world.CreateObject("Sense", &shot->GetSceneObject());
