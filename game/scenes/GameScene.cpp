@@ -8,6 +8,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Button.h"
 #include "flow/LevelManager.h"
+#include "game/levels/WinPayout.h"
 #include "game/scenes/GameScreens.h"
 #include "game/scenes/SlashCameraRig.h"
 #include "game/templates/Layers.h"
@@ -74,6 +75,7 @@ void BuildGameScene(engine::Scene&)
     host->m_ManagerTransforms.push_back(drawing->GetSceneObject().Handle());
 
     BuildSlashCameraRig(world, *player);
+    world.CreateObject("WinPayout", hostObject)->AddComponent<WinPayout>();
     // The level is built by the controller when this scene has loaded.
 }
 

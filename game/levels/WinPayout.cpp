@@ -1,0 +1,49 @@
+#include "game/levels/WinPayout.h"
+
+#include "Modules/SDK-Module/EventManager.h"
+#include "Modules/SDK-Module/TarvixSDK.h"
+#include "engine/core/World.h"
+#include "game/levels/CoinAward.h"
+#include "slash/Enemy.h"
+
+namespace game
+{
+namespace
+{
+Tarvix::Tech::EventManager* Events()
+{
+    Tarvix::Tech::TarvixSDK* host = Tarvix::Tech::TarvixSDK::Instance();
+    return host ? host->GetManager<Tarvix::Tech::EventManager>() : nullptr;
+}
+} // namespace
+
+void WinPayout::OnEnable()
+{
+    if (Tarvix::Tech::EventManager* events = Events())
+    {
+        events->StartListening(Tarvix::Tech::Bindings::Events::OnPlayerWon,
+                               Tarvix::Tech::TarvixEvent::Of(this, &WinPayout::OnPlayerWon));
+        m_Listening = true;
+    }
+}
+
+void WinPayout::OnDisable()
+{
+    if (!m_Listening)
+        return;
+    if (Tarvix::Tech::EventManager* events = Events())
+        events->StopListening(Tarvix::Tech::Bindings::Events::OnPlayerWon,
+                              Tarvix::Tech::TarvixEvent::Of(this, &WinPayout::OnPlayerWon));
+    m_Listening = false;
+}
+
+void WinPayout::OnPlayerWon(const std::any&)
+{
+    int killed = 0;
+    for (const Tarvix::Tech::Enemy* enemy : GetWorld().FindObjectsOfType<Tarvix::Tech::Enemy>())
+        killed += enemy->IsDead() ? 1 : 0;
+    m_LastPayout = CoinsFor(killed);
+    AwardCoins(m_LastPayout);
+}
+
+} // namespace game
