@@ -1,6 +1,7 @@
 #include "engine/nav/NavMeshWorld.h"
 
 #include "engine/core/World.h"
+#include "engine/core/WorldService.h"
 
 #include <algorithm>
 #include <utility>
@@ -9,14 +10,6 @@ namespace engine::detail
 {
 namespace
 {
-// Watches each world's data; the frame hook owns it, so an entry whose world died reads as
-// expired (and a new world at the same address starts empty).
-std::vector<std::pair<World*, std::weak_ptr<NavMeshWorld>>>& Registry()
-{
-    static std::vector<std::pair<World*, std::weak_ptr<NavMeshWorld>>> registry;
-    return registry;
-}
-
 int& LastId()
 {
     static int last = 0;
@@ -26,11 +19,7 @@ int& LastId()
 
 NavMeshWorld* NavMeshWorld::Find(World& world)
 {
-    for (auto& [w, data] : Registry())
-        if (w == &world)
-            if (auto live = data.lock())
-                return live.get();
-    return nullptr;
+    return WorldService<NavMeshWorld>::Find(world);
 }
 
 NavMeshWorld* NavMeshWorld::FindCurrent()
@@ -43,16 +32,7 @@ NavMeshWorld& NavMeshWorld::Of(World& world)
 {
     if (NavMeshWorld* found = Find(world))
         return *found;
-    auto& registry = Registry();
-    registry.erase(std::remove_if(registry.begin(), registry.end(),
-                                  [&](const auto& entry)
-                                  { return entry.first == &world || entry.second.expired(); }),
-                   registry.end());
-    auto data = std::make_shared<NavMeshWorld>();
-    // The hook does nothing each frame; it only ties the data's life to the world's.
-    world.AddStageHook(FrameStage::Render, [data] {});
-    registry.emplace_back(&world, data);
-    return *data;
+    return WorldService<NavMeshWorld>::Install(world, std::make_shared<NavMeshWorld>(), FrameStage::Render);
 }
 
 int NavMeshWorld::Add(std::shared_ptr<const NavMeshData> data, std::string& error)

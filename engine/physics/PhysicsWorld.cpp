@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/core/World.h"
+#include "engine/core/WorldService.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 
@@ -11,38 +12,20 @@ namespace engine
 {
 namespace
 {
-// One entry per world with physics. The stage hook owns the physics world, so it goes when its
-// World goes; the registry only watches it (a new World at a dead one's address starts afresh).
-std::vector<std::pair<World*, std::weak_ptr<PhysicsWorld>>>& Registry()
-{
-    static std::vector<std::pair<World*, std::weak_ptr<PhysicsWorld>>> registry;
-    return registry;
-}
 } // namespace
 
 PhysicsWorld* PhysicsWorld::Find(World& world)
 {
-    for (auto& [owner, physics] : Registry())
-        if (owner == &world)
-            if (auto live = physics.lock())
-                return live.get();
-    return nullptr;
+    return WorldService<PhysicsWorld>::Find(world);
 }
 
 PhysicsWorld& PhysicsWorld::Of(World& world)
 {
     if (PhysicsWorld* found = Find(world))
         return *found;
-    auto& registry = Registry();
-    registry.erase(std::remove_if(registry.begin(), registry.end(),
-                                  [&](const auto& entry)
-                                  { return entry.first == &world || entry.second.expired(); }),
-                   registry.end());
-    auto physics = std::make_shared<PhysicsWorld>(world);
-    world.AddStageHook(FrameStage::PhysicsStep,
-                       [physics] { physics->Step(physics->m_Impl->world.GetTime().fixedDeltaTime); });
-    registry.emplace_back(&world, physics);
-    return *physics;
+    return WorldService<PhysicsWorld>::Install(
+        world, std::make_shared<PhysicsWorld>(world), FrameStage::PhysicsStep,
+        [](PhysicsWorld& physics) { physics.Step(physics.m_Impl->world.GetTime().fixedDeltaTime); });
 }
 
 PhysicsWorld::PhysicsWorld(World& world) : m_Impl(std::make_unique<Impl>(world)) {}

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldService.h"
 #include "engine/tween/SequenceCore.h"
 
 #include <algorithm>
@@ -11,44 +12,24 @@ namespace engine
 {
 namespace
 {
-// One entry per world that has a manager. The frame hook owns the manager; the registry only
-// watches it, so an entry whose world died reads as expired (and a new world at the same
-// address gets a fresh manager).
-std::vector<std::pair<World*, std::weak_ptr<TweenManager>>>& Registry()
-{
-    static std::vector<std::pair<World*, std::weak_ptr<TweenManager>>> registry;
-    return registry;
-}
 } // namespace
 
 TweenManager* TweenManager::Find(World& world)
 {
-    for (auto& [w, manager] : Registry())
-        if (w == &world)
-            if (auto live = manager.lock())
-                return live.get();
-    return nullptr;
+    return WorldService<TweenManager>::Find(world);
 }
 
 TweenManager& TweenManager::Of(World& world)
 {
     if (TweenManager* found = Find(world))
         return *found;
-    auto& registry = Registry();
-    registry.erase(std::remove_if(registry.begin(), registry.end(),
-                                  [&](const auto& entry)
-                                  { return entry.first == &world || entry.second.expired(); }),
-                   registry.end());
-    auto manager = std::make_shared<TweenManager>(world);
-    // Owned by the hook: when the world dies its hooks die with it, and the manager with them.
-    world.AddStageHook(FrameStage::AfterRoutines,
-                       [manager]
-                       {
-                           const TimeState& time = manager->m_World.GetTime();
-                           manager->Advance(time.deltaTime, time.unscaledDeltaTime);
-                       });
-    registry.emplace_back(&world, manager);
-    return *manager;
+    return WorldService<TweenManager>::Install(world, std::make_shared<TweenManager>(world),
+                                               FrameStage::AfterRoutines,
+                                               [](TweenManager& manager)
+                                               {
+                                                   const TimeState& time = manager.m_World.GetTime();
+                                                   manager.Advance(time.deltaTime, time.unscaledDeltaTime);
+                                               });
 }
 
 TweenManager::TweenManager(World& world) : m_World(world) {}
