@@ -1,5 +1,6 @@
-// A headless run of 100 levels played by the bot through the real screens: levels and frames per
-// second of wall time, and the process's peak memory.
+// A headless run of 100 slash-action levels played by the bot through the real screens and a
+// scripted finger: levels and frames per second of wall time, the share won, and the process's
+// peak memory.
 #include "ScratchDir.h"
 
 #include "engine/core/Headless.h"
@@ -18,11 +19,13 @@ void BM_Sim100Levels(benchmark::State& state)
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
     long frames = 0;
     long levels = 0;
+    long won = 0;
     for (auto _ : state)
     {
         bench::ScratchDir dir;
         game::GameSession session(dir.Path());
         game::SimOptions options;
+        options.mode = "slash";
         engine::HeadlessRunner runner(session.World(), options.frameStep);
         session.Start(0);
         game::LevelPlay play(session, runner, options);
@@ -36,6 +39,7 @@ void BM_Sim100Levels(benchmark::State& state)
                 return;
             }
             ++levels;
+            won += result->won ? 1 : 0;
             play.Continue(*result);
         }
         frames += session.World().GetTime().frameCount;
@@ -47,6 +51,7 @@ void BM_Sim100Levels(benchmark::State& state)
         benchmark::Counter(static_cast<double>(levels), benchmark::Counter::kIsRate);
     state.counters["frames_per_s"] =
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    state.counters["won_share"] = levels > 0 ? static_cast<double>(won) / static_cast<double>(levels) : 0.0;
     state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 BENCHMARK(BM_Sim100Levels)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

@@ -16,13 +16,11 @@ bool Clear(const DashRequest& request, const glm::vec3& a, const glm::vec3& b, f
     return !request.isClear || request.isClear(a, b, along);
 }
 
-// The way from `from` (reached after `along`) to `to`: the corners after `from`, ending with `to`;
-// empty when blocked.
-std::vector<glm::vec3> FindLeg(const DashRequest& request, const glm::vec3& from, const glm::vec3& to,
-                               float along)
+// A way round from `from` (reached after `along`) to `to` by one side step: the corner and `to`;
+// empty when every side step is blocked too.
+std::vector<glm::vec3> FindDetour(const DashRequest& request, const glm::vec3& from, const glm::vec3& to,
+                                  float along)
 {
-    if (Clear(request, from, to, along))
-        return {to};
     glm::vec3 way = to - from;
     way.y = 0.0f;
     if (glm::length(way) < 1e-4f)
@@ -57,9 +55,9 @@ std::vector<glm::vec3> RunOutHeadings(const DashRequest& request, const glm::vec
                                       const glm::vec3& before)
 {
     std::vector<glm::vec3> headings;
-    if (request.runOutToward)
+    if (request.wayOn)
     {
-        glm::vec3 on = *request.runOutToward - last;
+        glm::vec3 on = *request.wayOn - last;
         on.y = 0.0f;
         if (glm::length(on) > 1e-4f)
             headings.push_back(glm::normalize(on));
@@ -67,6 +65,29 @@ std::vector<glm::vec3> RunOutHeadings(const DashRequest& request, const glm::vec
     if (glm::distance(last, before) > 1e-4f)
         headings.push_back(glm::normalize(last - before));
     return headings;
+}
+
+// Adds the way from `at` to `to` (straight only, or round only) when it fits in the stroke's length.
+bool TryLeg(const DashRequest& request, std::vector<glm::vec3>& corners, DashPlan& plan, const glm::vec3& at,
+            const glm::vec3& to, bool straight)
+{
+    const std::vector<glm::vec3> leg =
+        straight
+            ? (Clear(request, at, to, plan.length) ? std::vector<glm::vec3>{to} : std::vector<glm::vec3>{})
+            : FindDetour(request, at, to, plan.length);
+    const float length = LegLength(at, leg);
+    if (leg.empty() || plan.length + length > request.maxLength)
+        return false;
+    corners.insert(corners.end(), leg.begin(), leg.end());
+    plan.length += length;
+    return true;
+}
+
+// Straight if it can, else round.
+bool TryLeg(const DashRequest& request, std::vector<glm::vec3>& corners, DashPlan& plan, const glm::vec3& at,
+            const glm::vec3& to)
+{
+    return TryLeg(request, corners, plan, at, to, true) || TryLeg(request, corners, plan, at, to, false);
 }
 
 std::vector<glm::vec3> Subdivide(const std::vector<glm::vec3>& corners, float spacing)
@@ -102,25 +123,39 @@ DashPlan PlanDash(const DashRequest& request)
                       return glm::distance(at, request.targets[static_cast<std::size_t>(a)]) <
                              glm::distance(at, request.targets[static_cast<std::size_t>(b)]);
                   });
+        // Straight legs first, nearest first; only then the ways round.
         bool went = false;
-        for (std::size_t i = 0; i < left.size() && !went; ++i)
+        for (const bool straight : {true, false})
         {
-            const glm::vec3 target = request.targets[static_cast<std::size_t>(left[i])];
-            const std::vector<glm::vec3> leg = FindLeg(request, at, target, plan.length);
-            const float length = LegLength(at, leg);
-            if (leg.empty() || plan.length + length > request.maxLength)
-                continue;
-            corners.insert(corners.end(), leg.begin(), leg.end());
-            plan.length += length;
-            plan.reached.push_back(left[i]);
-            at = target;
-            left.erase(left.begin() + static_cast<std::ptrdiff_t>(i));
-            went = true;
+            for (std::size_t i = 0; i < left.size() && !went; ++i)
+            {
+                const glm::vec3 target = request.targets[static_cast<std::size_t>(left[i])];
+                if (plan.length + glm::distance(at, target) > request.maxLength)
+                    continue; // no way there is shorter than the straight one
+                const std::vector<glm::vec3> leg =
+                    straight ? (Clear(request, at, target, plan.length) ? std::vector<glm::vec3>{target}
+                                                                        : std::vector<glm::vec3>{})
+                             : FindDetour(request, at, target, plan.length);
+                const float length = LegLength(at, leg);
+                if (leg.empty() || plan.length + length > request.maxLength)
+                    continue;
+                corners.insert(corners.end(), leg.begin(), leg.end());
+                plan.length += length;
+                plan.reached.push_back(left[i]);
+                at = target;
+                left.erase(left.begin() + static_cast<std::ptrdiff_t>(i));
+                went = true;
+            }
+            if (went)
+                break;
         }
         if (!went)
             break;
     }
-    if (corners.size() >= 2 && request.overshoot > 0.0f)
+    if (left.empty() && request.wayOn && corners.size() >= 2 &&
+        TryLeg(request, corners, plan, at, *request.wayOn))
+        ; // the stroke ends where the character goes on from
+    else if (corners.size() >= 2 && request.overshoot > 0.0f)
     {
         const glm::vec3 last = corners.back();
         const float room = std::min(request.overshoot, request.maxLength - plan.length);

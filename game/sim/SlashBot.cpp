@@ -32,8 +32,10 @@ constexpr int DRAW_BLOCKER_LAYER = DrawingManager::DRAW_BLOCKER_LAYER;
 constexpr float TOUCH_HEIGHTS[] = {0.3f, 0.6f, 1.0f, 1.4f, 1.8f};
 // The drawing ray must land this close to where the stroke means to go.
 constexpr float DRAW_TOLERANCE = 1.0f;
-// Along a leg, places are checked this often.
+// Along a leg, places are checked this often, and what holds at one place of a cell this size is
+// taken to hold for the cell while one stroke is planned.
 constexpr float CHECK_STEP = 0.25f;
+constexpr float PLACE_CELL = 0.25f;
 // The body checked against obstacles: spheres at these heights above the path.
 constexpr float BODY_HEIGHTS[] = {0.5f, 1.2f};
 // The dash is at most this fast (world units per second): one point per STROKE_SPACING. It may be
@@ -119,23 +121,20 @@ void SlashBot::Act()
         if (!touch)
             return;
         m_Finger = m_Fingers.Press(engine::ScriptTime::Next(), *touch);
+        m_Stroke = plan->points;
         m_Phase = Phase::Touching;
         return;
     }
     case Phase::Touching:
     {
-        // Time stands still while the character is selected: plan on what stands there now.
-        const std::optional<DashPlan> plan =
-            area && player->IsInState<PlayerSelectedInZone>()
-                ? PlanStroke(*player, *area, m_WaitedFrames < PATIENCE_FRAMES)
-                : std::nullopt;
-        if (!plan || plan->points.size() < 2)
+        // The touch missed the character: lift the finger and look again. Otherwise time stands
+        // still from now on, and the stroke planned a slow-motion frame ago still holds.
+        if (!player->IsInState<PlayerSelectedInZone>())
         {
             m_Fingers.Release(engine::ScriptTime::Next(), m_Finger);
             m_Phase = Phase::Watching;
             return;
         }
-        m_Stroke = plan->points;
         m_Next = 0;
         m_Phase = Phase::Drawing;
         [[fallthrough]];
@@ -162,29 +161,27 @@ void SlashBot::Act()
 
 std::optional<DashPlan> SlashBot::PlanStroke(Player& player, InteractionArea& area, bool patient)
 {
+    m_Places.clear(); // the camera may have moved since the last plan
     FindDangers(player);
     if (m_Goal == BotGoal::Lose)
     {
-        if (GunAimsAtPlayer(area) || m_FlyingBullets > 0)
+        if (GunAimsAtPlayer(area) || m_IncomingBullets > 0)
             return std::nullopt; // stand still and let the bullet come
-        if (!GunAimsAtPlayerLater(area))
-        {
-            DashRequest request = BaseRequest(player);
-            request.targets = Obstacles();
-            request.isClear = [this](const glm::vec3& a, const glm::vec3& b, float along)
-            { return AllAlong(a, b, along, [this](const glm::vec3& p, float) { return DrawsAt(p); }); };
-            DashPlan plan = PlanDash(request);
-            if (!plan.reached.empty())
-                return plan;
-        }
-        // Nothing here can kill the character, or a gun further on will: fight on.
+        DashRequest request = BaseRequest(player);
+        request.targets = Obstacles();
+        request.isClear = [this](const glm::vec3& a, const glm::vec3& b, float along)
+        { return AllAlong(a, b, along, [this](const glm::vec3& p, float) { return DrawsAt(p); }); };
+        DashPlan plan = PlanDash(request);
+        if (!plan.reached.empty())
+            return plan;
+        // Nothing here can kill the character: fight on.
     }
 
     DashRequest request = BaseRequest(player);
     request.targets = Targets(area);
     request.overshoot = RUN_OUT;
     if (const engine::SceneObject* exit = area.AreaExitPoint.Get())
-        request.runOutToward = exit->GetTransform().Position();
+        request.wayOn = exit->GetTransform().Position();
     // Out of patience, the bot takes its chance with the bullets, never with an obstacle.
     request.isClear = ClearTest(patient);
     DashPlan plan = PlanDash(request);
@@ -244,6 +241,7 @@ void SlashBot::FindDangers(Player& player)
 {
     m_Dangers.clear();
     m_FlyingBullets = 0;
+    m_IncomingBullets = 0;
     const engine::SceneObject* chest = player.ChestTranform.Get();
     const glm::vec3 aim = chest ? chest->GetTransform().Position() : player.GetTransform().Position();
     // A bullet flies on to its target and is gone there; one not sent yet goes for the chest.
@@ -328,16 +326,6 @@ bool SlashBot::GunAimsAtPlayer(InteractionArea& area) const
     return false;
 }
 
-bool SlashBot::GunAimsAtPlayerLater(InteractionArea& area) const
-{
-    const std::vector<IInteractionItem*> here = area.InteractionItemsReadOnly();
-    for (const Enemy* enemy : m_World.FindObjectsAssignableTo<Enemy>())
-        if (IsLiving(enemy) && AimsAtPlayer(*enemy) &&
-            std::find(here.begin(), here.end(), static_cast<const IInteractionItem*>(enemy)) == here.end())
-            return true;
-    return false;
-}
-
 std::optional<glm::vec2> SlashBot::TouchPoint(Player& player) const
 {
     engine::PhysicsWorld& physics = engine::PhysicsWorld::Of(m_World);
@@ -364,6 +352,17 @@ std::optional<glm::vec2> SlashBot::TouchPoint(Player& player) const
 
 bool SlashBot::DrawsAt(const glm::vec3& point) const
 {
+    Place& place = PlaceAt(point);
+    if (!place.drawsKnown)
+    {
+        place.drawsKnown = true;
+        place.draws = RayDrawsAt(point);
+    }
+    return place.draws;
+}
+
+bool SlashBot::RayDrawsAt(const glm::vec3& point) const
+{
     const std::optional<glm::vec2> at = OnScreen(point);
     if (!at)
         return false;
@@ -377,12 +376,29 @@ bool SlashBot::DrawsAt(const glm::vec3& point) const
 
 bool SlashBot::ClearOfObstacles(const glm::vec3& point) const
 {
-    engine::PhysicsWorld& physics = engine::PhysicsWorld::Of(m_World);
-    for (float height : BODY_HEIGHTS)
-        if (physics.CheckSphere(point + glm::vec3(0.0f, height, 0.0f), OBSTACLE_CLEARANCE,
-                                engine::LayerBit(Player::OBSTACLE_LAYER), engine::QueryTriggers::Collide))
-            return false;
-    return true;
+    Place& place = PlaceAt(point);
+    if (!place.obstaclesKnown)
+    {
+        place.obstaclesKnown = true;
+        place.clearOfObstacles = true;
+        engine::PhysicsWorld& physics = engine::PhysicsWorld::Of(m_World);
+        for (float height : BODY_HEIGHTS)
+            if (physics.CheckSphere(point + glm::vec3(0.0f, height, 0.0f), OBSTACLE_CLEARANCE,
+                                    engine::LayerBit(Player::OBSTACLE_LAYER), engine::QueryTriggers::Collide))
+                place.clearOfObstacles = false;
+    }
+    return place.clearOfObstacles;
+}
+
+SlashBot::Place& SlashBot::PlaceAt(const glm::vec3& point) const
+{
+    // Cells of the ground a stroke passes over, with the height in coarser steps (pieces stand
+    // at different heights).
+    auto cell = [](float v, float size)
+    { return static_cast<std::int64_t>(std::floor(v / size)) & 0x1FFFFF; };
+    const std::int64_t key = cell(point.x, PLACE_CELL) | (cell(point.z, PLACE_CELL) << 21) |
+                             (cell(point.y, PLACE_CELL * 4.0f) << 42);
+    return m_Places[key];
 }
 
 bool SlashBot::ClearOfDangers(const glm::vec3& point, float along) const

@@ -16,8 +16,10 @@
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace engine
@@ -49,8 +51,9 @@ public:
     static constexpr float BULLET_CLEARANCE = 1.2f;
     // A gun is cut this far behind its body, clear of its muzzle.
     static constexpr float GUN_TARGET_SETBACK = 0.5f;
-    // The stroke runs on this far past its last enemy, toward the area's exit, so the character
-    // ends its dash facing the way on.
+    // A stroke that cuts the area's last enemy goes on to end at the area's exit, so the
+    // character leaves from there; one that cannot, or leaves enemies standing, runs on this far
+    // past its last enemy, toward the exit, so the character ends its dash facing the way on.
     static constexpr float RUN_OUT = 2.0f;
     // Frames to wait for a way to open (a bullet to pass) before drawing the plain nearest way.
     static constexpr int PATIENCE_FRAMES = 90;
@@ -89,12 +92,11 @@ private:
     void FindDangers(Tarvix::Tech::Player& player);
     glm::vec3 ShotDirection(const Tarvix::Tech::GunEnemy& gun, const glm::vec3& aim) const;
     bool GunAimsAtPlayer(Tarvix::Tech::InteractionArea& area) const;
-    // A living gun aimed at the character waits in an area still to come.
-    bool GunAimsAtPlayerLater(Tarvix::Tech::InteractionArea& area) const;
     // Where a finger touches the character so that both its selection ray and the drawing ray take it.
     std::optional<glm::vec2> TouchPoint(Tarvix::Tech::Player& player) const;
     // Whether the drawing ray through `point`'s place on the screen lands on the board near it.
     bool DrawsAt(const glm::vec3& point) const;
+    bool RayDrawsAt(const glm::vec3& point) const;
     bool ClearOfObstacles(const glm::vec3& point) const;
     // Whether no bullet, flying or still to come, is near `point` when the dash gets there
     // (`along` into the stroke).
@@ -123,7 +125,16 @@ private:
         bool fromMuzzle;     // not fired yet: it may leave at any moment
     };
     std::vector<Danger> m_Dangers;
+    // What the ground checks found, by cell, while one stroke is planned.
+    struct Place
+    {
+        bool drawsKnown = false, draws = false;
+        bool obstaclesKnown = false, clearOfObstacles = false;
+    };
+    Place& PlaceAt(const glm::vec3& point) const;
+    mutable std::unordered_map<std::int64_t, Place> m_Places;
     int m_FlyingBullets = 0;
+    int m_IncomingBullets = 0; // of those, the ones that fly at the character
 };
 
 } // namespace game

@@ -101,13 +101,25 @@ TEST(DashPlannerOvershootTest, NoTargetReachedMeansNoStroke)
 }
 } // namespace
 
-TEST(DashPlannerOvershootTest, RunsOutTowardTheWayOnWhenGivenOne)
+TEST(DashPlannerOvershootTest, WithEveryTargetReachedItEndsAtTheWayOn)
 {
     game::DashRequest request;
     request.targets = {{0, 0, 5}};
-    request.overshoot = 2.0f;
-    request.runOutToward = vec3(10, 3, 5); // its height does not tilt the run
+    request.wayOn = vec3(0, 0, 12);
     const game::DashPlan plan = game::PlanDash(request);
+    EXPECT_EQ(plan.points.back(), vec3(0, 0, 12));
+    EXPECT_NEAR(plan.length, 12.0f, 1e-4f);
+}
+
+TEST(DashPlannerOvershootTest, WithTargetsLeftItRunsOutTowardTheWayOn)
+{
+    game::DashRequest request;
+    request.targets = {{0, 0, 5}, {0, 0, 40}};
+    request.maxLength = 20.0f;
+    request.overshoot = 2.0f;
+    request.wayOn = vec3(10, 3, 5); // its height does not tilt the run
+    const game::DashPlan plan = game::PlanDash(request);
+    EXPECT_EQ(plan.reached, std::vector<int>{0});
     EXPECT_NEAR(glm::distance(plan.points.back(), vec3(2, 0, 5)), 0.0f, 1e-4f);
 }
 
@@ -115,7 +127,7 @@ TEST(DashPlannerOvershootTest, RunsStraightOnWhenTheWayOnIsBlocked)
 {
     game::DashRequest request;
     request.targets = {{0, 0, 5}};
-    request.runOutToward = vec3(10, 0, 5);
+    request.wayOn = vec3(10, 0, 5);
     request.isClear = [](const vec3&, const vec3& b, float) { return b.x < 0.5f; };
     const game::DashPlan plan = game::PlanDash(request);
     EXPECT_NEAR(glm::distance(plan.points.back(), vec3(0, 0, 6)), 0.0f, 1e-4f);

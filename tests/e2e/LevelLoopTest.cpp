@@ -77,6 +77,7 @@ TEST(LevelLoopTest, ThreeWinsAndALossThroughTheRealScreens)
         EXPECT_NEAR(results[i].endScreenRealTime - results[i].outcomeRealTime, 1.0, options.frameStep + 1e-9)
             << "level " << i + 1;
     }
+    EXPECT_GT(results[2].coins, results[0].coins); // the success screen grants coins
     EXPECT_EQ(results[3].coins, results[2].coins); // a lost level earns nothing
 
     using S = UIManager::ScreenType;
