@@ -40,7 +40,7 @@ protected:
     }
 };
 
-inline void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance = 1e-4f)
+inline void ExpectNearPoint(const glm::vec3& actual, const glm::vec3& expected, float tolerance = 1e-4f)
 {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
     EXPECT_NEAR(actual.y, expected.y, tolerance);

@@ -5,7 +5,7 @@
 #include "engine/spline/SplineFollower.h"
 
 using namespace engine;
-using splinetest::ExpectNear;
+using splinetest::ExpectNearPoint;
 
 namespace
 {
@@ -31,24 +31,24 @@ TEST_F(SplineFollowing, MovesByItsSpeedAndFacesAlongTheSpline)
 {
     runner.Run(4);
     EXPECT_NEAR(follower.Percent(), 0.2, 1e-6);
-    ExpectNear(rider->GetTransform().Position(), glm::vec3(2, 0, 0));
-    ExpectNear(rider->GetTransform().Forward(), glm::vec3(1, 0, 0));
-    ExpectNear(follower.CurrentSample().position, glm::vec3(2, 0, 0));
+    ExpectNearPoint(rider->GetTransform().Position(), glm::vec3(2, 0, 0));
+    ExpectNearPoint(rider->GetTransform().Forward(), glm::vec3(1, 0, 0));
+    ExpectNearPoint(follower.CurrentSample().position, glm::vec3(2, 0, 0));
 }
 
 TEST_F(SplineFollowing, OffsetIsInTheSamplesFrame)
 {
     follower.offset = glm::vec3(1, 2, 3); // right, up, forward; facing +X, right is -Z
     follower.SetPercent(0.5);
-    ExpectNear(rider->GetTransform().Position(), glm::vec3(8, 2, -1));
+    ExpectNearPoint(rider->GetTransform().Position(), glm::vec3(8, 2, -1));
 }
 
 TEST_F(SplineFollowing, WithoutRotationOnlyThePositionFollows)
 {
     follower.applyRotation = false;
     runner.Run(2);
-    ExpectNear(rider->GetTransform().Position(), glm::vec3(1, 0, 0));
-    ExpectNear(rider->GetTransform().Forward(), glm::vec3(0, 0, 1));
+    ExpectNearPoint(rider->GetTransform().Position(), glm::vec3(1, 0, 0));
+    ExpectNearPoint(rider->GetTransform().Forward(), glm::vec3(0, 0, 1));
 }
 
 TEST_F(SplineFollowing, ReportsTheEndOncePerArrival)
@@ -56,7 +56,7 @@ TEST_F(SplineFollowing, ReportsTheEndOncePerArrival)
     runner.Run(30);
     EXPECT_EQ(follower.Percent(), 1.0);
     EXPECT_EQ(ends, 1);
-    ExpectNear(rider->GetTransform().Position(), glm::vec3(10, 0, 0));
+    ExpectNearPoint(rider->GetTransform().Position(), glm::vec3(10, 0, 0));
     follower.SetPercent(0.5);
     runner.Run(30);
     EXPECT_EQ(ends, 2);
@@ -80,7 +80,7 @@ TEST_F(SplineFollowing, StandsStillWhenPausedStoppedOrWithoutASpline)
     world.DestroyImmediate(object); // the spline is gone
     runner.Run(3);
     EXPECT_EQ(follower.Percent(), 0.0);
-    ExpectNear(follower.CurrentSample().position, rider->GetTransform().Position());
+    ExpectNearPoint(follower.CurrentSample().position, rider->GetTransform().Position());
 }
 
 TEST_F(SplineFollowing, AnEndCallbackMayDestroyTheFollowerAtOnce)

@@ -2,7 +2,7 @@
 #include "SplineFixture.h"
 
 using namespace engine;
-using splinetest::ExpectNear;
+using splinetest::ExpectNearPoint;
 
 namespace
 {
@@ -13,9 +13,9 @@ TEST_F(SplineQuery, ProjectionOntoALineIsExactBetweenSamples)
     // One sample per span: the projection still lands exactly on the segment.
     Build(Spline::Type::Linear, {glm::vec3(0), glm::vec3(10, 0, 0)}, false, 1);
     const SplineSample s = spline.Project(glm::vec3(3.3f, 5, -2));
-    ExpectNear(s.position, glm::vec3(3.3f, 0, 0), 1e-5f);
+    ExpectNearPoint(s.position, glm::vec3(3.3f, 0, 0), 1e-5f);
     EXPECT_NEAR(s.percent, 0.33, 1e-6);
-    ExpectNear(s.forward, glm::vec3(1, 0, 0));
+    ExpectNearPoint(s.forward, glm::vec3(1, 0, 0));
     // Beyond the ends: the ends.
     EXPECT_EQ(spline.Project(glm::vec3(-4, 1, 0)).percent, 0.0);
     EXPECT_EQ(spline.Project(glm::vec3(14, 0, 0)).percent, 1.0);
@@ -26,16 +26,16 @@ TEST_F(SplineQuery, ProjectionStaysInsideTheFractionRange)
     // A U turn: legs of 10, 4 and 10, so the second half starts 2 units into the middle leg.
     Build(Spline::Type::Linear, {glm::vec3(0), glm::vec3(10, 0, 0), glm::vec3(10, 0, 4), glm::vec3(0, 0, 4)});
     const glm::vec3 point(2, 0, 1); // nearest to the first leg overall
-    ExpectNear(spline.Project(point).position, glm::vec3(2, 0, 0));
+    ExpectNearPoint(spline.Project(point).position, glm::vec3(2, 0, 0));
     const SplineSample late = spline.Project(point, 0.5, 1.0);
-    ExpectNear(late.position, glm::vec3(2, 0, 4));
+    ExpectNearPoint(late.position, glm::vec3(2, 0, 4));
     EXPECT_NEAR(late.percent, 22.0 / 24.0, 1e-6);
     // Range given backwards: the same range.
     EXPECT_NEAR(spline.Project(point, 1.0, 0.5).percent, 22.0 / 24.0, 1e-6);
     // A range that holds no nearer point ends at its nearer boundary.
     const SplineSample clipped = spline.Project(glm::vec3(9, 0, 0), 0.0, 0.25);
     EXPECT_NEAR(clipped.percent, 0.25, 1e-6);
-    ExpectNear(clipped.position, glm::vec3(6, 0, 0));
+    ExpectNearPoint(clipped.position, glm::vec3(6, 0, 0));
 }
 
 TEST_F(SplineQuery, ProjectionOntoACurveFindsThePointBesideIt)
@@ -47,9 +47,9 @@ TEST_F(SplineQuery, ProjectionOntoACurveFindsThePointBesideIt)
         const SplineSample on = spline.Evaluate(f);
         const SplineSample found = spline.Project(on.position + on.Right() * 0.5f + on.up * 0.25f);
         EXPECT_NEAR(found.percent, f, 2e-3) << f;
-        ExpectNear(found.position, on.position, 0.05f);
+        ExpectNearPoint(found.position, on.position, 0.05f);
         // Projection and evaluation agree on the same fraction.
-        ExpectNear(spline.Evaluate(found.percent).position, found.position, 1e-4f);
+        ExpectNearPoint(spline.Evaluate(found.percent).position, found.position, 1e-4f);
     }
 }
 

@@ -9,7 +9,7 @@
 #include <string>
 
 using namespace engine;
-using splinetest::ExpectNear;
+using splinetest::ExpectNearPoint;
 using splinetest::IsUnit;
 
 namespace
@@ -62,22 +62,22 @@ TEST_F(SplineShape, FourPointBSplineIsPulledTowardItsInnerPoints)
     const glm::vec3 p0(0, 0, 0), p1(1, 2, 0), p2(3, 2, 0), p3(4, 0, 0);
     Build(Spline::Type::BSpline, {p0, p1, p2, p3});
     // Four points make one cubic piece; its inner points belong to the curve at 1/3 and 2/3.
-    ExpectNear(spline.EvaluateAtPoint(1).position, (8.0f * p0 + 12.0f * p1 + 6.0f * p2 + p3) / 27.0f);
-    ExpectNear(spline.EvaluateAtPoint(2).position, (p0 + 6.0f * p1 + 12.0f * p2 + 8.0f * p3) / 27.0f);
+    ExpectNearPoint(spline.EvaluateAtPoint(1).position, (8.0f * p0 + 12.0f * p1 + 6.0f * p2 + p3) / 27.0f);
+    ExpectNearPoint(spline.EvaluateAtPoint(2).position, (p0 + 6.0f * p1 + 12.0f * p2 + 8.0f * p3) / 27.0f);
     // The ends leave and arrive along the end legs of the control polygon.
-    ExpectNear(spline.EvaluateAtPoint(0).forward, glm::normalize(p1 - p0));
-    ExpectNear(spline.EvaluateAtPoint(3).forward, glm::normalize(p3 - p2));
+    ExpectNearPoint(spline.EvaluateAtPoint(0).forward, glm::normalize(p1 - p0));
+    ExpectNearPoint(spline.EvaluateAtPoint(3).forward, glm::normalize(p3 - p2));
     // Symmetric points: the middle of the length is the middle of the curve.
-    ExpectNear(spline.Evaluate(0.5).position, glm::vec3(2, 1.5f, 0), 1e-3f);
+    ExpectNearPoint(spline.Evaluate(0.5).position, glm::vec3(2, 1.5f, 0), 1e-3f);
 }
 
 TEST_F(SplineShape, ThreePointBSplineIsQuadratic)
 {
     const glm::vec3 p0(0, 0, 0), p1(2, 2, 0), p2(4, 0, 0);
     Build(Spline::Type::BSpline, {p0, p1, p2});
-    ExpectNear(spline.EvaluateAtPoint(1).position, 0.25f * p0 + 0.5f * p1 + 0.25f * p2);
-    ExpectNear(spline.EvaluateAtPoint(0).forward, glm::normalize(p1 - p0));
-    ExpectNear(spline.EvaluateAtPoint(2).forward, glm::normalize(p2 - p1));
+    ExpectNearPoint(spline.EvaluateAtPoint(1).position, 0.25f * p0 + 0.5f * p1 + 0.25f * p2);
+    ExpectNearPoint(spline.EvaluateAtPoint(0).forward, glm::normalize(p1 - p0));
+    ExpectNearPoint(spline.EvaluateAtPoint(2).forward, glm::normalize(p2 - p1));
     EXPECT_NEAR(spline.GetPointPercent(1), 0.5, 1e-6);
 }
 
@@ -87,7 +87,7 @@ TEST_F(SplineShape, CurvesThroughTheirPointsReachEachAtItsPercent)
     {
         Build(type, SEVEN);
         for (int i = 0; i < 7; ++i)
-            ExpectNear(spline.EvaluateAtPoint(i).position, SEVEN[static_cast<std::size_t>(i)], 1e-3f);
+            ExpectNearPoint(spline.EvaluateAtPoint(i).position, SEVEN[static_cast<std::size_t>(i)], 1e-3f);
     }
 }
 
@@ -101,8 +101,8 @@ TEST_F(SplineShape, TwoPointsMakeAStraightLineTravelledEvenlyByLength)
             Build(type, {a, b}, uniform);
             EXPECT_NEAR(spline.CalculateLength(), glm::length(b - a), 1e-4f);
             for (double f : {0.1, 0.25, 0.5, 0.8})
-                ExpectNear(spline.Evaluate(f).position, glm::mix(a, b, static_cast<float>(f)));
-            ExpectNear(spline.Evaluate(0.3).forward, glm::normalize(b - a));
+                ExpectNearPoint(spline.Evaluate(f).position, glm::mix(a, b, static_cast<float>(f)));
+            ExpectNearPoint(spline.Evaluate(0.3).forward, glm::normalize(b - a));
         }
 }
 
@@ -111,11 +111,11 @@ TEST_F(SplineShape, LinearSplineTurnsSharplyAtItsCorners)
     // Legs of 2 and 6: a fraction of the spline is that fraction of the 8 units.
     Build(Spline::Type::Linear, {glm::vec3(0), glm::vec3(2, 0, 0), glm::vec3(2, 6, 0)});
     EXPECT_FLOAT_EQ(spline.CalculateLength(), 8.0f);
-    ExpectNear(spline.Evaluate(0.125).position, glm::vec3(1, 0, 0));
-    ExpectNear(spline.Evaluate(0.625).position, glm::vec3(2, 3, 0));
+    ExpectNearPoint(spline.Evaluate(0.125).position, glm::vec3(1, 0, 0));
+    ExpectNearPoint(spline.Evaluate(0.625).position, glm::vec3(2, 3, 0));
     EXPECT_DOUBLE_EQ(spline.GetPointPercent(1), 0.25);
-    ExpectNear(spline.Evaluate(0.24).forward, glm::vec3(1, 0, 0));
-    ExpectNear(spline.Evaluate(0.26).forward, glm::vec3(0, 1, 0));
+    ExpectNearPoint(spline.Evaluate(0.24).forward, glm::vec3(1, 0, 0));
+    ExpectNearPoint(spline.Evaluate(0.26).forward, glm::vec3(0, 1, 0));
 }
 
 // Ratio of the longest to the shortest step between consecutive samples.
@@ -199,8 +199,8 @@ TEST_F(SplineShape, PointsAllInOnePlaceFaceTheObjectsForward)
     for (double f : {0.0, 0.5, 1.0})
     {
         const SplineSample s = spline.Evaluate(f);
-        ExpectNear(s.position, where);
-        ExpectNear(s.forward, glm::vec3(1, 0, 0));
+        ExpectNearPoint(s.position, where);
+        ExpectNearPoint(s.forward, glm::vec3(1, 0, 0));
         EXPECT_TRUE(IsUnit(s.up));
     }
     EXPECT_EQ(spline.GetPointPercent(2), 1.0);
@@ -228,11 +228,11 @@ TEST_F(SplineShape, PointsAreKeptLocalAndSampledInWorldSpace)
     t.SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0))); // +Z turns to +X
     t.SetLocalScale(glm::vec3(2));
     Build(Spline::Type::Linear, {glm::vec3(0), glm::vec3(0, 0, 5)});
-    ExpectNear(spline.Evaluate(0.5).position, glm::vec3(15, 0, 0));
-    ExpectNear(spline.Evaluate(1.0).position, glm::vec3(20, 0, 0));
-    ExpectNear(spline.Evaluate(0.5).forward, glm::vec3(1, 0, 0));
+    ExpectNearPoint(spline.Evaluate(0.5).position, glm::vec3(15, 0, 0));
+    ExpectNearPoint(spline.Evaluate(1.0).position, glm::vec3(20, 0, 0));
+    ExpectNearPoint(spline.Evaluate(0.5).forward, glm::vec3(1, 0, 0));
     EXPECT_NEAR(spline.CalculateLength(), 10.0f, 1e-4f);
-    ExpectNear(spline.GetPoint(1).position, glm::vec3(20, 0, 0));
+    ExpectNearPoint(spline.GetPoint(1).position, glm::vec3(20, 0, 0));
     EXPECT_EQ(spline.GetPoint(1, SplineSpace::Local).position, glm::vec3(0, 0, 5));
 
     // World points (and their normals) are stored in the object's space.
@@ -240,17 +240,17 @@ TEST_F(SplineShape, PointsAreKeptLocalAndSampledInWorldSpace)
     p.position = glm::vec3(14, 0, 0);
     p.normal = glm::vec3(0, 0, -1);
     spline.SetPoint(2, p);
-    ExpectNear(spline.GetPoint(2, SplineSpace::Local).position, glm::vec3(0, 0, 2));
-    ExpectNear(spline.GetPoint(2, SplineSpace::Local).normal, glm::vec3(1, 0, 0));
+    ExpectNearPoint(spline.GetPoint(2, SplineSpace::Local).position, glm::vec3(0, 0, 2));
+    ExpectNearPoint(spline.GetPoint(2, SplineSpace::Local).normal, glm::vec3(1, 0, 0));
     spline.SetPointPosition(2, glm::vec3(30, 0, 0));
-    ExpectNear(spline.GetPoint(2).position, glm::vec3(30, 0, 0));
-    ExpectNear(spline.GetPoint(2).normal, glm::vec3(0, 0, -1));
+    ExpectNearPoint(spline.GetPoint(2).position, glm::vec3(30, 0, 0));
+    ExpectNearPoint(spline.GetPoint(2).normal, glm::vec3(0, 0, -1));
 
     // Samples keep the points and pose of the last Rebuild.
     t.SetPosition(glm::vec3(0, 5, 0));
-    ExpectNear(spline.Evaluate(1.0).position, glm::vec3(20, 0, 0));
+    ExpectNearPoint(spline.Evaluate(1.0).position, glm::vec3(20, 0, 0));
     spline.Rebuild();
-    ExpectNear(spline.Evaluate(1.0).position, glm::vec3(20, 5, 0));
+    ExpectNearPoint(spline.Evaluate(1.0).position, glm::vec3(20, 5, 0));
     EXPECT_EQ(spline.PointCount(), 3);
 }
 
@@ -272,9 +272,9 @@ TEST_F(SplineShape, RotationLooksAlongTheForwardWithTheUp)
     {
         const SplineSample s = spline.Evaluate(i / 20.0);
         const glm::quat r = s.Rotation();
-        ExpectNear(r * glm::vec3(0, 0, 1), s.forward);
-        ExpectNear(r * glm::vec3(0, 1, 0), s.up);
-        ExpectNear(r * glm::vec3(1, 0, 0), s.Right());
+        ExpectNearPoint(r * glm::vec3(0, 0, 1), s.forward);
+        ExpectNearPoint(r * glm::vec3(0, 1, 0), s.up);
+        ExpectNearPoint(r * glm::vec3(1, 0, 0), s.Right());
     }
 }
 
@@ -283,11 +283,11 @@ TEST_F(SplineShape, UpFollowsTheNormalsAndFallsBackWhenTheyRunAlongTheCurve)
     // Level ground: the normals' up.
     Build(Spline::Type::BSpline, {glm::vec3(0), glm::vec3(5, 0, 5), glm::vec3(10, 0, 0)});
     for (const SplineSample& s : spline.Samples())
-        ExpectNear(s.up, glm::vec3(0, 1, 0));
+        ExpectNearPoint(s.up, glm::vec3(0, 1, 0));
 
     // A vertical climb with upward normals: world forward stands in.
     Build(Spline::Type::Linear, {glm::vec3(0), glm::vec3(0, 10, 0)});
-    ExpectNear(spline.Evaluate(0.5).up, glm::vec3(0, 0, 1));
+    ExpectNearPoint(spline.Evaluate(0.5).up, glm::vec3(0, 0, 1));
 
     // Normals turning from up to the side along a straight run: halfway between.
     std::vector<SplinePoint> points(2);
@@ -295,7 +295,7 @@ TEST_F(SplineShape, UpFollowsTheNormalsAndFallsBackWhenTheyRunAlongTheCurve)
     points[1].normal = glm::vec3(1, 0, 0);
     spline.SetPoints(points, SplineSpace::Local);
     spline.Rebuild();
-    ExpectNear(spline.Evaluate(0.5).up, glm::normalize(glm::vec3(1, 1, 0)), 1e-3f);
+    ExpectNearPoint(spline.Evaluate(0.5).up, glm::normalize(glm::vec3(1, 1, 0)), 1e-3f);
 }
 
 TEST_F(SplineShape, SizeIsInterpolatedAlongTheCurve)
