@@ -94,11 +94,15 @@ void SlashBot::Act()
     m_Drawing = player ? player->DrawingManager.Get() : nullptr;
     if (!m_Drawing)
         m_Drawing = m_World.FindObjectOfType<DrawingManager>();
-    if (!player || !m_Camera || !m_Drawing)
+    if (player != m_Player.Get() && m_Phase != Phase::Watching)
     {
-        m_Phase = Phase::Watching; // a new scene: any finger of the old one is gone with it
-        return;
+        // A new scene: the stroke was for the old one.
+        m_Fingers.Release(engine::ScriptTime::Next(), m_Finger);
+        m_Phase = Phase::Watching;
     }
+    m_Player = engine::WeakOf(player);
+    if (!player || !m_Camera || !m_Drawing)
+        return;
     InteractionArea* area = player->Doc.ActiveInteractionArea.Get();
 
     switch (m_Phase)

@@ -5,14 +5,17 @@
 // until the area is clear. Everything it knows it reads off the scene the way a person sees it:
 // where things stand on the screen, and whether the character waits for a touch.
 //
-// Where no enemy can be reached past the flying bullets, it dodges out of their way and tries
-// again. Bullets are judged in time: the dash runs a known number of points a second, and a bullet flies
-// at its own speed along its line; a gun's next bullet may come at any moment.
+// Bullets are judged in time: the dash runs a known number of points a second, and a bullet flies
+// at its own speed along its line; a gun's next bullet may come at any moment. Where no enemy can
+// be reached past the flying bullets, it dodges out of their way and tries again.
 //
-// A losing bot waits in an area with a gun aimed at the character until a bullet gets it; where no
-// gun aims at it, it draws into an obstacle; where there is neither, it fights on to the next area.
+// A losing bot stands still in an area with a gun aimed at the character, or with a bullet flying
+// at it, until a bullet gets it; elsewhere it draws into an obstacle; where there is none, it
+// fights on to the next area.
 #include "game/sim/DashPlanner.h"
 #include "game/sim/SimOptions.h"
+
+#include "engine/core/Handle.h"
 
 #include <glm/glm.hpp>
 
@@ -107,6 +110,7 @@ private:
     engine::ScriptedFingers& m_Fingers;
     BotGoal m_Goal;
     Phase m_Phase = Phase::Watching;
+    engine::Weak<Tarvix::Tech::Player> m_Player; // the character the current stroke is for
     int m_Finger = -1;
     std::vector<glm::vec3> m_Stroke;
     std::size_t m_Next = 0;

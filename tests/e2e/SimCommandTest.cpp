@@ -66,8 +66,9 @@ TEST(SimCommandTest, ASecondRunGoesOnWhereTheFirstStopped)
         EXPECT_EQ(first[i]["killed"], first[i]["enemies"]);
         EXPECT_GT(first[i]["areas"], 0);
     }
-    EXPECT_EQ(first[0]["events"], nlohmann::json({"progression_start:Level-1", "progression_complete:Level-2",
-                                                  "app_event:fb_mobile_level_achieved"}));
+    EXPECT_EQ(first[0]["events"],
+              nlohmann::ordered_json({"progression_start:Level-1", "progression_complete:Level-2",
+                                      "app_event:fb_mobile_level_achieved"}));
 
     ASSERT_EQ(RunTarvix("sim --mode slash --levels 1 --bot lose --save-dir " + dir.Path().string(), out), 0);
     const std::vector<nlohmann::ordered_json> second = Lines(out);
