@@ -83,7 +83,8 @@ TEST_F(ShippedSlashLevelsTest, TheFirstLevelIsEasyAndAGunComesEarly)
     const Census first = Count(list.levels[0]);
     EXPECT_EQ(first.guns, 0);
     EXPECT_EQ(first.attackers, 0);
-    EXPECT_EQ(first.obstacles, 0);
+    // One barrel beside the way: a careless stroke can still lose the first level.
+    EXPECT_EQ(first.obstacles, 1);
     // Standing still on level 2 gets the player shot: a gun aims at the player there.
     EXPECT_GE(Count(list.levels[1]).aimingGuns, 1);
 }
