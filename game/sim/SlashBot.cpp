@@ -89,11 +89,10 @@ SlashBot::SlashBot(engine::World& world, engine::ScriptedFingers& fingers, BotGo
 
 void SlashBot::Act()
 {
-    Player* player = m_World.FindObjectOfType<Player>();
-    m_Camera = engine::Camera::Main(m_World);
-    m_Drawing = player ? player->DrawingManager.Get() : nullptr;
-    if (!m_Drawing)
-        m_Drawing = m_World.FindObjectOfType<DrawingManager>();
+    // Looked for again only once gone: the scene is reloaded between levels.
+    Player* player = m_Player.Get();
+    if (!player)
+        player = m_World.FindObjectOfType<Player>();
     if (player != m_Player.Get() && m_Phase != Phase::Watching)
     {
         // A new scene: the stroke was for the old one.
@@ -101,6 +100,10 @@ void SlashBot::Act()
         m_Phase = Phase::Watching;
     }
     m_Player = engine::WeakOf(player);
+    m_Camera = m_CameraSeen.Get();
+    if (!m_Camera || !m_Camera->IsActiveAndEnabled())
+        m_CameraSeen = engine::WeakOf(m_Camera = engine::Camera::Main(m_World));
+    m_Drawing = player ? player->DrawingManager.Get() : nullptr;
     if (!player || !m_Camera || !m_Drawing)
         return;
     InteractionArea* area = player->Doc.ActiveInteractionArea.Get();

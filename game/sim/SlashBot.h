@@ -116,8 +116,9 @@ private:
     std::size_t m_Next = 0;
     int m_WaitedFrames = 0;
     int m_Strokes = 0;
-    // Looked up afresh each frame: the scene is reloaded between levels.
-    const engine::Camera* m_Camera = nullptr;
+    // For the current Act: the main camera (kept, and looked for again once gone) and the recorder.
+    engine::Camera* m_Camera = nullptr;
+    engine::Weak<engine::Camera> m_CameraSeen;
     Tarvix::Tech::DrawingManager* m_Drawing = nullptr;
     // A bullet's line: from where it is (or the muzzle it will leave) along its flight.
     struct Danger
