@@ -87,16 +87,14 @@ void BM_BuildLevel_20Pieces(benchmark::State& state)
         return;
     }
     const std::shared_ptr<HCLevelConfig> level = LongLevel(game.list, 20);
-    int enemies = 0;
     for (auto _ : state)
     {
         // Each build replaces the previous "Level" at once.
         engine::SceneObject* root = level->BuildLevel(*game.controller);
         benchmark::DoNotOptimize(root);
     }
-    enemies = game::CountSlashLevel(game.session.World()).enemies;
     state.counters["pieces"] = static_cast<double>(level->LevelObjectConfigurations.size());
-    state.counters["enemies"] = enemies;
+    state.counters["enemies"] = game::CountSlashLevel(game.session.World()).enemies;
 }
 BENCHMARK(BM_BuildLevel_20Pieces)->Unit(benchmark::kMillisecond);
 
