@@ -24,27 +24,6 @@ float HorizontalDistance(const glm::vec3& a, const glm::vec3& b)
     return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
 }
 
-// The installed mesh nearest to `position` within each mesh's agent reach, and the point on it.
-const InstalledNavMesh* NearestMesh(const NavMeshWorld& world, const glm::vec3& position, NavPoint& point)
-{
-    const InstalledNavMesh* best = nullptr;
-    float bestDistance = std::numeric_limits<float>::max();
-    for (const auto& mesh : world.Meshes())
-    {
-        NavPoint candidate;
-        if (!mesh->Nearest(position, mesh->AgentExtents(), candidate))
-            continue;
-        const float d = glm::distance(candidate.position, position);
-        if (d < bestDistance)
-        {
-            bestDistance = d;
-            best = mesh.get();
-            point = candidate;
-        }
-    }
-    return best;
-}
-
 // Where the path should end on `mesh`, and whether that counts as the target itself: a target
 // within the margin that the bake keeps from edges and walls is one the agent can reach.
 NavPoint PathEnd(const InstalledNavMesh& mesh, const glm::vec3& target, bool& onMesh)
@@ -145,7 +124,7 @@ bool CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMeshPath& path
     if (!world)
         return false;
     NavPoint start;
-    const InstalledNavMesh* mesh = NearestMesh(*world, from, start);
+    const InstalledNavMesh* mesh = world->NearestMesh(from, start);
     if (!mesh)
         return false;
     bool targetOnMesh = false;

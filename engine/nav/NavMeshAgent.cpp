@@ -24,23 +24,7 @@ const InstalledNavMesh* MeshUnder(const glm::vec3& position, NavPoint& point)
     const detail::NavMeshWorld* world = detail::NavMeshWorld::FindCurrent();
     if (!world)
         return nullptr;
-    const InstalledNavMesh* best = nullptr;
-    float bestDistance = std::numeric_limits<float>::max();
-    for (const auto& mesh : world->Meshes())
-    {
-        NavPoint candidate;
-        if (mesh->Nearest(position, mesh->AgentExtents(), candidate))
-        {
-            const float d = glm::distance(candidate.position, position);
-            if (d < bestDistance)
-            {
-                bestDistance = d;
-                best = mesh.get();
-                point = candidate;
-            }
-        }
-    }
-    return best;
+    return world->NearestMesh(position, point);
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "engine/core/WorldService.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace engine::detail
@@ -33,6 +34,26 @@ NavMeshWorld& NavMeshWorld::Of(World& world)
     if (NavMeshWorld* found = Find(world))
         return *found;
     return WorldService<NavMeshWorld>::Install(world, std::make_shared<NavMeshWorld>(), FrameStage::Render);
+}
+
+const InstalledNavMesh* NavMeshWorld::NearestMesh(const glm::vec3& position, NavPoint& point) const
+{
+    const InstalledNavMesh* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const auto& mesh : m_Meshes)
+    {
+        NavPoint candidate;
+        if (!mesh->Nearest(position, mesh->AgentExtents(), candidate))
+            continue;
+        const float d = glm::distance(candidate.position, position);
+        if (d < bestDistance)
+        {
+            bestDistance = d;
+            best = mesh.get();
+            point = candidate;
+        }
+    }
+    return best;
 }
 
 int NavMeshWorld::Add(std::shared_ptr<const NavMeshData> data, std::string& error)

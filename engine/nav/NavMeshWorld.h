@@ -37,6 +37,9 @@ public:
     int Count() const { return static_cast<int>(m_Meshes.size()); }
     // In installation order.
     const std::vector<std::unique_ptr<InstalledNavMesh>>& Meshes() const { return m_Meshes; }
+    // The installed mesh nearest to `position` within each mesh's agent reach, and the point on it;
+    // nullptr when no mesh reaches it.
+    const InstalledNavMesh* NearestMesh(const glm::vec3& position, NavPoint& point) const;
 
 private:
     std::vector<std::unique_ptr<InstalledNavMesh>> m_Meshes;

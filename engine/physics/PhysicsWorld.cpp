@@ -10,9 +10,6 @@
 
 namespace engine
 {
-namespace
-{
-} // namespace
 
 PhysicsWorld* PhysicsWorld::Find(World& world)
 {

@@ -10,9 +10,6 @@
 
 namespace engine
 {
-namespace
-{
-} // namespace
 
 TweenManager* TweenManager::Find(World& world)
 {
