@@ -89,6 +89,8 @@ engine::SceneObject* BuildPlayerCharacter(engine::World& world, const glm::vec3&
     player->Animator = engine::WeakOf(animator);
     player->CharController = engine::WeakOf(controller);
     player->m_PlayerLayer = Layers::PLAYER_MASK;
+    // Strokes drawn over an enemy's head land on the ground just behind its feet: cut those too.
+    player->m_SlashContactRadius = 1.2f;
     return root;
 }
 
