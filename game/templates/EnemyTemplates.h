@@ -16,7 +16,7 @@ class SceneObject;
 namespace game
 {
 
-inline constexpr float ENEMY_HIT_RADIUS = 0.9f;       // of the trigger the dash touches
+inline constexpr float ENEMY_HIT_RADIUS = 0.9f;        // of the trigger the dash touches
 inline constexpr float ENEMY_ATTACK_EVENT_TIME = 0.3f; // seconds into the strike
 inline constexpr float ENEMY_ATTACK_LENGTH = 0.8f;
 inline constexpr float GUN_SHOT_EVENT_TIME = 0.35f; // seconds into each shot
