@@ -64,6 +64,8 @@ public:
     static constexpr int DASH_PATH_RESOLUTION = 10;
     static constexpr float DASH_LOOK_AHEAD = 0.1f;
     static constexpr float DASH_TIGHT_LOOK_AHEAD = 0.0001f;
+    // The animator's "Forward" while running.
+    static constexpr float RUNNING_FORWARD = 0.9f;
 
     // Shared state of the states.
     struct Document

@@ -18,20 +18,6 @@ void WarnNoHost()
     warned = true;
     engine::Log::Warning("Slash", "no TarvixSDK host: delayed actions run on their character instead");
 }
-
-engine::Routine Wait(float seconds, std::function<void()> action)
-{
-    co_await engine::WaitForSeconds{seconds};
-    if (action)
-        action();
-}
-
-engine::Routine WaitFrame(std::function<void()> action)
-{
-    co_await engine::NextFrame{};
-    if (action)
-        action();
-}
 } // namespace
 
 engine::RoutineHandle After(engine::Component& fallbackOwner, float seconds, std::function<void()> action)
@@ -39,7 +25,7 @@ engine::RoutineHandle After(engine::Component& fallbackOwner, float seconds, std
     if (TarvixSDK::HasInstance())
         return Helper::ExecuteAfter(seconds, std::move(action));
     WarnNoHost();
-    return fallbackOwner.StartRoutine(Wait(seconds, std::move(action)));
+    return fallbackOwner.StartRoutine(Helper::AfterSeconds(seconds, std::move(action)));
 }
 
 void NextFrame(engine::Component& fallbackOwner, std::function<void()> action)
@@ -50,7 +36,7 @@ void NextFrame(engine::Component& fallbackOwner, std::function<void()> action)
         return;
     }
     WarnNoHost();
-    fallbackOwner.StartRoutine(WaitFrame(std::move(action)));
+    fallbackOwner.StartRoutine(Helper::AfterOneFrame(std::move(action)));
 }
 
 void Cancel(engine::Component& fallbackOwner, engine::RoutineHandle handle)

@@ -9,23 +9,19 @@
 
 namespace Tarvix::Tech
 {
-namespace
-{
-engine::Routine AfterSeconds(float time, std::function<void()> action)
+engine::Routine Helper::AfterSeconds(float time, std::function<void()> action)
 {
     co_await engine::WaitForSeconds{time};
     if (action)
         action();
 }
 
-engine::Routine AfterOneFrame(std::function<void()> action)
+engine::Routine Helper::AfterOneFrame(std::function<void()> action)
 {
     co_await engine::NextFrame{};
     if (action)
         action();
 }
-
-} // namespace
 
 engine::RoutineHandle Helper::ExecuteAfter(float time, std::function<void()> action)
 {

@@ -16,6 +16,9 @@ public:
     static void ExecuteNextFrame(std::function<void()> action);
     // Stops a pending action; one that already ran is unaffected.
     static void CancelRoutine(engine::RoutineHandle handle);
+    // The routines behind the two above, for callers that start them on an owner of their own.
+    static engine::Routine AfterSeconds(float time, std::function<void()> action);
+    static engine::Routine AfterOneFrame(std::function<void()> action);
 
     // Levels levelToLoopAfterMax+1 .. maxLevelNumber repeat. Needs 0 <= levelToLoopAfterMax < maxLevelNumber.
     static int GetResolvedLevelNumber(int currentLevelNumber, int maxLevelNumber, int levelToLoopAfterMax);

@@ -13,14 +13,13 @@ namespace Tarvix::Tech
 namespace
 {
 constexpr float CAMERA_SWITCH_DELAY = 0.2f;
-constexpr float RUNNING_FORWARD = 0.9f;
 } // namespace
 
 void PlayerFollowingSpline::OnStateEnter()
 {
     IState::OnStateEnter();
     m_Player = SO<Player>();
-    m_Player->SetAnimatorFloat("Forward", RUNNING_FORWARD);
+    m_Player->SetAnimatorFloat("Forward", Player::RUNNING_FORWARD);
     m_CamChangeRoutine =
         SlashDelay::After(*m_Player, CAMERA_SWITCH_DELAY,
                           []

@@ -20,7 +20,6 @@ constexpr float UPRIGHT_SECONDS = 0.1f;
 constexpr float RESET_TIME_AFTER = 0.15f;
 constexpr float START_MOVING_AFTER = 0.5f;
 constexpr float ARRIVAL_DISTANCE = 1.0f;
-constexpr float RUNNING_FORWARD = 0.9f;
 } // namespace
 
 void PlayerGoToTracer::OnStateEnter()
@@ -55,7 +54,7 @@ void PlayerGoToTracer::OnStateEnter()
                           if (Player* owner = player.Get())
                           {
                               state->m_StartMoving = true;
-                              owner->SetAnimatorFloat("Forward", RUNNING_FORWARD);
+                              owner->SetAnimatorFloat("Forward", Player::RUNNING_FORWARD);
                           }
                       });
 }
