@@ -12,7 +12,7 @@
 #include "game/GameSession.h"
 #include "game/levels/SlashLevelList.h"
 #include "game/sim/Bot.h"
-#include "game/sim/SlashCensus.h"
+#include "game/levels/SlashCensus.h"
 #include "game/templates/CatalogueKeys.h"
 #include "game/templates/PieceTemplate.h"
 #include "game/ui/ButtonNames.h"

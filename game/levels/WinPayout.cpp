@@ -4,7 +4,7 @@
 #include "Modules/SDK-Module/TarvixSDK.h"
 #include "engine/core/World.h"
 #include "game/levels/CoinAward.h"
-#include "slash/Enemy.h"
+#include "game/levels/SlashCensus.h"
 
 namespace game
 {
@@ -39,10 +39,7 @@ void WinPayout::OnDisable()
 
 void WinPayout::OnPlayerWon(const std::any&)
 {
-    int killed = 0;
-    for (const Tarvix::Tech::Enemy* enemy : GetWorld().FindObjectsOfType<Tarvix::Tech::Enemy>())
-        killed += enemy->IsDead() ? 1 : 0;
-    m_LastPayout = CoinsFor(killed);
+    m_LastPayout = CoinsFor(CountSlashLevel(GetWorld()).killed);
     AwardCoins(m_LastPayout);
 }
 

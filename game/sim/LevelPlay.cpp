@@ -9,7 +9,7 @@
 #include "engine/ui/UIFind.h"
 #include "game/GameSession.h"
 #include "game/levels/CoinAward.h"
-#include "game/sim/SlashCensus.h"
+#include "game/levels/SlashCensus.h"
 #include "game/ui/ButtonNames.h"
 
 namespace game

@@ -11,7 +11,7 @@
 #include "game/GameSession.h"
 #include "game/sim/LevelPlay.h"
 #include "game/sim/SlashBot.h"
-#include "game/sim/SlashCensus.h"
+#include "game/levels/SlashCensus.h"
 #include "game/ui/ButtonNames.h"
 #include "slash/Bullet.h"
 #include "slash/Player.h"

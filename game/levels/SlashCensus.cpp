@@ -1,4 +1,4 @@
-#include "game/sim/SlashCensus.h"
+#include "game/levels/SlashCensus.h"
 
 #include "engine/core/World.h"
 #include "idlearcade/InteractionArea.h"
