@@ -27,8 +27,8 @@ void AssertFailed(const AssertInfo& info);
 } // namespace engine
 
 #define TARVIX_ASSERT(condition, message)                                                                    \
-    do                                                                                                        \
-    {                                                                                                         \
-        if (!(condition)) [[unlikely]]                                                                        \
-            ::engine::AssertFailed(::engine::AssertInfo{#condition, (message), __FILE__, __LINE__});          \
+    do                                                                                                       \
+    {                                                                                                        \
+        if (!(condition)) [[unlikely]]                                                                       \
+            ::engine::AssertFailed(::engine::AssertInfo{#condition, (message), __FILE__, __LINE__});         \
     } while (false)
