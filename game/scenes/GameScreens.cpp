@@ -78,7 +78,15 @@ void BuildSettings(engine::World& world, engine::SceneObject* startPanel, GameSc
     engine::SceneObject* panel = world.CreateObject("SettingsPanel", &button->GetSceneObject());
     panel->AddComponent<engine::UIRect>()->Place({0.0f, 1.0f}, {0, 10}, {250, 150}, {0.0f, 0.0f});
     auto* handler = panel->AddComponent<Tarvix::Tech::SettingsHandler>();
-    MakeSwitch(world, panel, "SoundSwitch", "SOUND", 0)->AddComponent<Tarvix::Tech::VolumeController>();
+    engine::SceneObject* sound = MakeSwitch(world, panel, "SoundSwitch", "SOUND", 0);
+    auto* volume = sound->AddComponent<Tarvix::Tech::VolumeController>();
+    // The vibration switch listens to its own button; the sound switch is bound here.
+    sound->GetComponent<engine::Button>()->OnClick.Add(
+        [v = engine::WeakOf(volume)]
+        {
+            if (auto* controller = v.Get())
+                controller->Toggle();
+        });
     MakeSwitch(world, panel, "VibrationSwitch", "VIBRATION", 74)
         ->AddComponent<Tarvix::Tech::HaptikController>();
     for (engine::Transform* child : panel->GetTransform().Children())

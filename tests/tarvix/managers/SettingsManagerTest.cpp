@@ -1,5 +1,6 @@
 #include "Modules/SDK-Module/Managers/SettingsManager.h"
 #include "Modules/SDK-Module/DBManagerPayload.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/core/Headless.h"
 #include "engine/core/Log.h"
 #include "support/TempDir.h"
@@ -67,10 +68,13 @@ TEST_F(SettingsManagerTest, EachSwitchIsStoredWholeAndAloneAndSurvivesARestart)
             EXPECT_EQ(Stored(*run.db), (nlohmann::json{{"PlayHaptic", c.haptic}, {"PlaySound", c.sound}}));
             run.world->SetApplicationFocus(false); // the store writes back on focus loss
         }
+        engine::Audio::Reset();
         GameRun next(save.Path());
         EXPECT_EQ(next.settings->CanPlayHaptik(), c.haptic);
         EXPECT_EQ(next.settings->CanPlaySound(), c.sound);
+        EXPECT_EQ(engine::Audio::Muted(), !c.sound) << "a stored sound switch mutes the game from the start";
     }
+    engine::Audio::Reset();
 }
 
 TEST_F(SettingsManagerTest, AnOlderRecordKeepsDefaultsForMissingFieldsAndABadOneStartsFromDefaults)

@@ -2,6 +2,7 @@
 
 #include "Modules/SDK-Module/DBManagerPayload.h"
 #include "Modules/SDK-Module/Managers/HostManager.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/core/Log.h"
 
 namespace Tarvix::Tech
@@ -31,9 +32,11 @@ void SettingsManager::Init()
         engine::Log::Error("SettingsManager", "no DBManager on the host: the settings start on and changes "
                                               "will not be stored; list DBManager before SettingsManager");
         m_Payload = Payload{};
+        ApplySound();
         return;
     }
     m_Payload = GetPayload(*db, GAME_SETTING_PAYLOAD_KEY, Payload{});
+    ApplySound();
 }
 
 void SettingsManager::SetCanPlayHaptik(bool value)
@@ -45,6 +48,7 @@ void SettingsManager::SetCanPlayHaptik(bool value)
 void SettingsManager::SetCanPlaySound(bool value)
 {
     m_Payload.PlaySound = value;
+    ApplySound();
     Store();
 }
 
@@ -58,6 +62,12 @@ void SettingsManager::HidePopup()
 {
     if (engine::SceneObject* popup = m_Popup.Get())
         popup->SetActive(false);
+}
+
+void SettingsManager::ApplySound()
+{
+    // The engine's mute silences every source at once, the music already playing too.
+    engine::Audio::SetMuted(!m_Payload.PlaySound);
 }
 
 void SettingsManager::Store()

@@ -1,7 +1,8 @@
 #pragma once
 // The player's two switches, vibration and sound, in one record of the payload store. The record is
 // read once in Init (a fresh installation starts with both on and stores nothing) and stored whole at
-// every change; the payload store writes it to disk on its own schedule.
+// every change; the payload store writes it to disk on its own schedule. The sound switch is also
+// the engine's game-wide mute (engine/audio), from Init on.
 #include "Modules/SDK-Module/ITarvixManager.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -42,6 +43,7 @@ public:
     const Payload& CurrentPayload() const { return m_Payload; }
 
 private:
+    void ApplySound();
     void Store();
 
     Payload m_Payload;
