@@ -38,6 +38,8 @@ public:
     virtual void Append(const EventEntry& entry) noexcept = 0;
     // Entries with a row id greater than `sinceRowId`, in call order.
     virtual std::vector<EventRow> Events(std::int64_t sinceRowId = 0) const = 0;
+    // The row id of the latest entry (0 when empty): where a reader of only new entries starts.
+    virtual std::int64_t LastRowId() const = 0;
 };
 
 // Builds and appends one entry; only allocation can fail, and then the call is dropped: outside SDKs

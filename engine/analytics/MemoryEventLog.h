@@ -14,6 +14,7 @@ public:
 
     void Append(const EventEntry& entry) noexcept override;
     std::vector<EventRow> Events(std::int64_t sinceRowId = 0) const override;
+    std::int64_t LastRowId() const override { return m_NextRowId - 1; }
 
     const std::vector<EventRow>& Rows() const { return m_Rows; }
     void Clear() { m_Rows.clear(); }

@@ -1,9 +1,11 @@
 #include "engine/analytics/SqliteEventLog.h"
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <string>
 
 namespace engine
@@ -25,6 +27,11 @@ constexpr const char* INSERT_EVENT =
     "INSERT INTO events(time, sdk, kind, name, value, parameters) VALUES(?1, ?2, ?3, ?4, ?5, ?6)";
 constexpr const char* SELECT_EVENTS =
     "SELECT id, time, sdk, kind, name, value, parameters FROM events WHERE id > ?1 ORDER BY id";
+constexpr const char* EVENTS_TABLE_EXISTS =
+    "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'events'";
+constexpr const char* SELECT_LAST_ID = "SELECT max(id) FROM events";
+// One problem is enough to call the file damaged; listing them all would read the whole file twice.
+constexpr const char* QUICK_CHECK = "PRAGMA quick_check(1)";
 
 // A lock held by another process (a client reading while a checkpoint runs) is waited for this
 // long at most; longer would show as a hitch.
@@ -41,6 +48,13 @@ int BindText(sqlite3_stmt* statement, int index, const std::string& text)
 {
     return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
+
+// What the file itself is to blame for, as opposed to the folder, a lock or the memory.
+bool IsDamage(int code)
+{
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
 } // namespace
 
 struct SqliteEventLog::Database
@@ -56,7 +70,46 @@ struct SqliteEventLog::Database
         sqlite3_close(db); // also undoes a half-finished open
     }
     std::string LastError() const { return db ? sqlite3_errmsg(db) : "out of memory"; }
+    int LastCode() const { return db ? sqlite3_extended_errcode(db) : SQLITE_NOMEM; }
     bool Exec(const char* sql) const { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+    // Empty when the file passes SQLite's quick check; else what is wrong with it. A check that cannot
+    // run for another reason (a lock, no memory) sets `otherError` instead.
+    std::string QuickCheck(std::string& otherError) const
+    {
+        sqlite3_stmt* check = nullptr;
+        int rc = sqlite3_prepare_v2(db, QUICK_CHECK, -1, &check, nullptr);
+        std::string damage;
+        if (rc == SQLITE_OK && (rc = sqlite3_step(check)) == SQLITE_ROW)
+        {
+            const std::string verdict = ColumnText(check, 0);
+            if (verdict != "ok")
+                damage = verdict;
+            rc = SQLITE_OK;
+        }
+        if (rc != SQLITE_OK && rc != SQLITE_DONE)
+            (IsDamage(LastCode()) ? damage : otherError) = LastError();
+        sqlite3_finalize(check);
+        return damage;
+    }
+
+    // Empty unless the file holds a table called "events" that this log's statements cannot read:
+    // another program's table, which the log could never write to. Checked before anything is written,
+    // so such a file is set aside as it was.
+    std::string ForeignTable() const
+    {
+        sqlite3_stmt* statement = nullptr;
+        int rc = sqlite3_prepare_v2(db, EVENTS_TABLE_EXISTS, -1, &statement, nullptr);
+        const bool exists = rc == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW;
+        sqlite3_finalize(statement);
+        if (!exists)
+            return {};
+        statement = nullptr;
+        rc = sqlite3_prepare_v2(db, INSERT_EVENT, -1, &statement, nullptr);
+        std::string problem = rc == SQLITE_OK ? std::string() : LastError();
+        sqlite3_finalize(statement);
+        return problem;
+    }
 };
 
 SqliteEventLog::SqliteEventLog(std::filesystem::path path, WallClockSource clock)
@@ -64,7 +117,9 @@ SqliteEventLog::SqliteEventLog(std::filesystem::path path, WallClockSource clock
 {
     try
     {
-        Open();
+        std::string damage;
+        if (!Open(damage) && !damage.empty())
+            SetAsideAndStartAgain(damage);
     }
     catch (const std::exception& e)
     {
@@ -85,17 +140,33 @@ bool SqliteEventLog::IsOpen() const
     return m_Db != nullptr;
 }
 
-void SqliteEventLog::Open()
+bool SqliteEventLog::Open(std::string& damage)
 {
     auto database = std::make_unique<Database>();
     const std::string path = m_Path.string();
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    // Each step either succeeds, finds the file damaged, or fails for a reason outside the file.
+    const auto fail = [&](const std::string& reason, bool fileToBlame)
+    {
+        if (fileToBlame)
+            damage = reason;
+        else
+            ReportOpenFailure(reason);
+        return false;
+    };
     if (sqlite3_open_v2(path.c_str(), &database->db, flags, nullptr) != SQLITE_OK)
-        return ReportOpenFailure(database->LastError());
+        return fail(database->LastError(), false);
     // SQLite opens a write-protected file read-only without an error; every insert would fail.
     if (sqlite3_db_readonly(database->db, "main") == 1)
-        return ReportOpenFailure("the file is read-only");
+        return fail("the file is read-only", false);
     sqlite3_busy_timeout(database->db, BUSY_TIMEOUT_MS);
+    std::string checkError;
+    if (std::string found = database->QuickCheck(checkError); !found.empty())
+        return fail(found, true);
+    if (!checkError.empty())
+        return fail(checkError, false);
+    if (std::string foreign = database->ForeignTable(); !foreign.empty())
+        return fail("the events table is not this log's: " + foreign, true);
     // Write-ahead mode is not available on every file system; the rollback journal with normal
     // syncing is the fallback, so the result of this pragma is not checked.
     database->Exec("PRAGMA journal_mode=WAL");
@@ -103,11 +174,32 @@ void SqliteEventLog::Open()
     // opened but never written is reported now, not at the first event.
     if (!database->Exec("PRAGMA synchronous=NORMAL") || !database->Exec(CREATE_TABLE) ||
         !database->Exec("PRAGMA user_version=1"))
-        return ReportOpenFailure(database->LastError());
+        return fail(database->LastError(), IsDamage(database->LastCode()));
     if (sqlite3_prepare_v2(database->db, INSERT_EVENT, -1, &database->insert, nullptr) != SQLITE_OK ||
         sqlite3_prepare_v2(database->db, SELECT_EVENTS, -1, &database->select, nullptr) != SQLITE_OK)
-        return ReportOpenFailure(database->LastError());
+        return fail(database->LastError(), IsDamage(database->LastCode()));
     m_Db = std::move(database);
+    return true;
+}
+
+void SqliteEventLog::SetAsideAndStartAgain(const std::string& damage)
+{
+    std::string moveError;
+    m_AsidePath = MoveAsideCorrupt(m_Path, &moveError);
+    if (m_AsidePath.empty())
+        return ReportOpenFailure("the file is damaged (" + damage + ") and " + moveError);
+    // The write-ahead file belongs to the damaged file: replayed into a new one it would damage that too.
+    const std::string wal = m_Path.string() + "-wal";
+    const std::string asideWal = m_AsidePath.string() + "-wal";
+    std::error_code ec;
+    if (std::filesystem::exists(wal, ec) && std::rename(wal.c_str(), asideWal.c_str()) != 0)
+        std::filesystem::remove(wal, ec);
+    std::filesystem::remove(m_Path.string() + "-shm", ec);
+    Log::Error(TAG, "the event log \"" + m_Path.string() + "\" is damaged (" + damage +
+                        "); moved it aside to \"" + m_AsidePath.string() + "\" and started a new log");
+    std::string again;
+    if (!Open(again) && !again.empty())
+        ReportOpenFailure("a new log could not be started either: " + again);
 }
 
 void SqliteEventLog::ReportOpenFailure(const std::string& reason)
@@ -178,6 +270,19 @@ std::vector<EventRow> SqliteEventLog::Events(std::int64_t sinceRowId) const
                      "reading the event log \"" + m_Path.string() + "\" stopped early: " + m_Db->LastError());
     sqlite3_reset(select);
     return rows;
+}
+
+std::int64_t SqliteEventLog::LastRowId() const
+{
+    if (!m_Db)
+        return 0;
+    sqlite3_stmt* last = nullptr;
+    std::int64_t id = 0;
+    if (sqlite3_prepare_v2(m_Db->db, SELECT_LAST_ID, -1, &last, nullptr) == SQLITE_OK &&
+        sqlite3_step(last) == SQLITE_ROW)
+        id = sqlite3_column_int64(last, 0); // max() of no rows is null, read as 0
+    sqlite3_finalize(last);
+    return id;
 }
 
 } // namespace engine

@@ -30,10 +30,9 @@ Tarvix::Tech::EventManager* Bus()
 
 LevelPlay::LevelPlay(GameSession& session, engine::HeadlessRunner& runner, const SimOptions& options)
     : m_Session(session), m_Runner(runner), m_Options(options),
-      m_Bot(session.World(), options.bot, options.seed, ParseSimMode(options.mode).value_or(SimMode::Slash))
+      m_Bot(session.World(), options.bot, options.seed, ParseSimMode(options.mode).value_or(SimMode::Slash)),
+      m_LastRow(session.Sdks().Log().LastRowId()) // earlier sessions' rows are not reported
 {
-    for (const engine::EventRow& row : m_Session.Sdks().Log().Events())
-        m_LastRow = row.rowId;
 }
 
 LevelPlay::~LevelPlay() = default;

@@ -1,6 +1,7 @@
 #include "engine/analytics/SqliteEventLog.h"
 #include "engine/analytics/LoggedAnalytics.h"
 #include "engine/analytics/LoggedSocialSdk.h"
+#include "engine/analytics/MemoryEventLog.h"
 #include "engine/core/Log.h"
 
 #include "support/TempDir.h"
@@ -201,8 +202,6 @@ TEST_F(SqliteEventLogTest, AnUnopenableLogWarnsOnceAndDropsEveryCall)
     const UnopenableCase cases[] = {
         {"missing folder", [](const tests::TempDir& d) { return d / "no" / "such" / "events.db"; }},
         {"a folder", [](const tests::TempDir& d) { return d.Path(); }},
-        {"not a database", [](const tests::TempDir& d)
-         { return d.WriteFile("garbage.db", std::string(4096, 'x') + "not sqlite"); }},
         {"read-only file",
          [](const tests::TempDir& d)
          {
@@ -264,6 +263,98 @@ TEST_F(SqliteEventLogTest, AWriteFailureAfterOpeningIsReportedOnceAndLaterCallsA
             analytics.AddDesignEvent("after");
     });
     EXPECT_EQ(capture.Count(LogLevel::Warning, "could not be written"), 1);
+}
+
+std::string FileBytes(const std::filesystem::path& path)
+{
+    return std::string(std::istreambuf_iterator<char>(std::ifstream(path, std::ios::binary).rdbuf()), {});
+}
+
+// A log of `count` design events "old-1", "old-2", ... closed cleanly (its write-ahead file folded in).
+void WriteOldLog(const std::filesystem::path& path, int count)
+{
+    SqliteEventLog log(path);
+    LoggedAnalytics analytics(log);
+    for (int i = 1; i <= count; ++i)
+        analytics.AddDesignEvent("old-" + std::to_string(i) + std::string(200, '.'));
+}
+
+struct DamageCase
+{
+    const char* name;
+    std::function<void(const std::filesystem::path&)> damage;
+};
+
+TEST_F(SqliteEventLogTest, ADamagedLogIsMovedAsideAndANewOneStarted)
+{
+    const DamageCase cases[] = {
+        {"not a database", [](const std::filesystem::path& p)
+         { std::ofstream(p, std::ios::binary) << std::string(4096, 'x') << "not sqlite"; }},
+        {"truncated to half", [](const std::filesystem::path& p)
+         { std::filesystem::resize_file(p, std::filesystem::file_size(p) / 2); }},
+        {"a page in the middle overwritten",
+         [](const std::filesystem::path& p)
+         {
+             std::fstream file(p, std::ios::binary | std::ios::in | std::ios::out);
+             file.seekp(static_cast<std::streamoff>(std::filesystem::file_size(p) / 2));
+             file << std::string(4096, '\x5a');
+         }},
+        {"another program's table under the same name",
+         [](const std::filesystem::path& p)
+         {
+             std::filesystem::remove(p);
+             ExecWithPlainClient(p, "CREATE TABLE events(who TEXT, what TEXT)");
+         }},
+    };
+    for (const DamageCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        tests::TempDir dir;
+        const std::filesystem::path path = dir / "events.db";
+        WriteOldLog(path, 400);
+        c.damage(path);
+        const std::string damaged = FileBytes(path);
+
+        LogCapture capture;
+        SqliteEventLog log(path, m_Clock);
+        ASSERT_TRUE(log.IsOpen());
+        EXPECT_EQ(capture.Count(LogLevel::Error, "moved it aside"), 1);
+        EXPECT_EQ(capture.Count(LogLevel::Warning), 0);
+
+        const std::filesystem::path aside = log.AsidePath();
+        ASSERT_FALSE(aside.empty());
+        EXPECT_EQ(aside.parent_path(), path.parent_path());
+        EXPECT_EQ(aside.filename().string().rfind("events.db.corrupt-", 0), 0u) << aside;
+        EXPECT_TRUE(FileBytes(aside) == damaged) << "the damaged file is kept as it was";
+
+        // The new log starts from nothing: no row of the old one is read back or has its id reused.
+        EXPECT_EQ(log.LastRowId(), 0);
+        LoggedAnalytics(log).AddDesignEvent("new");
+        const std::vector<EventRow> rows = log.Events();
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].name, "new");
+        EXPECT_EQ(ReadWithPlainClient(path).size(), 1u);
+    }
+}
+
+TEST_F(SqliteEventLogTest, AHealthyLogIsKeptAndTheLastRowIdNamesItsNewestRow)
+{
+    WriteOldLog(m_Path, 50);
+    LogCapture capture;
+    SqliteEventLog log(m_Path, m_Clock);
+    ASSERT_TRUE(log.IsOpen());
+    EXPECT_TRUE(log.AsidePath().empty());
+    EXPECT_EQ(capture.Count(LogLevel::Error), 0);
+    EXPECT_EQ(log.LastRowId(), 50);
+    LoggedAnalytics(log).AddDesignEvent("next");
+    EXPECT_EQ(log.LastRowId(), 51);
+    ASSERT_EQ(log.Events(50).size(), 1u);
+    EXPECT_EQ(log.Events(50)[0].name, "next");
+
+    MemoryEventLog memory;
+    EXPECT_EQ(memory.LastRowId(), 0);
+    LoggedAnalytics(memory).AddDesignEvent("one");
+    EXPECT_EQ(memory.LastRowId(), memory.Events().back().rowId);
 }
 
 } // namespace
