@@ -2,6 +2,7 @@
 
 #include "engine/analytics/LocalSdks.h"
 #include "engine/core/DataDir.h"
+#include "engine/core/SaveHealth.h"
 #include "engine/core/World.h"
 #include "game/scenes/BuildList.h"
 
@@ -13,6 +14,7 @@ GameSession::GameSession(const std::filesystem::path& dataDir)
     if (!dataDir.empty())
         engine::SetDataDirectory(dataDir);
     m_DataDir = engine::DataDirectory();
+    engine::SaveHealth::Reset(); // what the player is told concerns this session's saves
     m_Settings.Open(m_DataDir / "settings.json");
     engine::StoredSettings::SetCurrent(&m_Settings);
     m_Sdks = std::make_unique<engine::LocalSdks>(engine::LocalSdks::OpenFile(m_DataDir / "events.db"));

@@ -4,6 +4,7 @@
 #include "engine/core/DataDir.h"
 #include "engine/core/JsonPreview.h"
 #include "engine/core/Log.h"
+#include "engine/core/SaveHealth.h"
 
 #include <nlohmann/json.hpp>
 
@@ -217,6 +218,7 @@ IoResult StoredSettings::Save()
     // `replace`: a string with broken UTF-8 must not make every later save fail.
     IoResult result =
         WriteFileAtomic(m_Path, document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    SaveHealth::Note(m_Path, result);
     if (!result.ok)
         Log::Error(TAG, fmt::format("settings not saved: {}", result.error));
     return result;

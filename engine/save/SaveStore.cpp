@@ -2,6 +2,7 @@
 
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/SaveHealth.h"
 
 #include <nlohmann/json.hpp>
 
@@ -131,6 +132,7 @@ IoResult SaveStore::Commit()
     const std::string bytes = impl.cache.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 
     IoResult result = WriteFileAtomic(impl.path, bytes);
+    SaveHealth::Note(impl.path, result);
     if (!result.ok)
         Log::Error(TAG, fmt::format("save not committed, the previous file is kept: {}", result.error));
     return result;

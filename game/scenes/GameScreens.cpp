@@ -13,6 +13,7 @@
 #include "engine/ui/UIRect.h"
 #include "flow/OnButtonClickLoadScene.h"
 #include "game/ui/ButtonNames.h"
+#include "game/ui/SaveNotice.h"
 #include "game/ui/UIBuilder.h"
 
 namespace game
@@ -172,6 +173,7 @@ GameScreens BuildGameScreens(engine::World& world, engine::SceneObject* parent)
     BuildEndScreen(world, out.canvas, out, false);
     BuildNetworkPopup(world, out.canvas, out);
     BuildLoadingPanel(world, out.canvas, out);
+    BuildSaveNotice(world, out.canvas);
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/core/Headless.h"
 #include "engine/core/Log.h"
+#include "engine/core/SaveHealth.h"
 #include "engine/core/World.h"
 #include "game/GameSession.h"
 #include "game/scenes/BuildList.h"
@@ -41,6 +42,17 @@ int Error(const std::string& message)
 {
     std::fprintf(stderr, "tarvix sim: %s\n", message.c_str());
     return 2;
+}
+
+// Levels played but not stored must not read as a clean run: the outcome lines stand, the exit code
+// and the reason say that the progress was lost.
+int SaveFailureExit()
+{
+    if (engine::SaveHealth::Failures() == 0)
+        return 0;
+    std::fprintf(stderr, "tarvix sim: progress was not saved (%d failed writes); the last: %s\n",
+                 engine::SaveHealth::Failures(), engine::SaveHealth::LastError().c_str());
+    return SIM_EXIT_NOT_SAVED;
 }
 } // namespace
 
@@ -84,7 +96,7 @@ int RunSim(const SimOptions& options)
             play.Continue(*result);
     }
     session.Close();
-    return 0;
+    return SaveFailureExit();
 }
 
 } // namespace game

@@ -24,6 +24,9 @@ struct SimOptions
     int maxFramesPerLevel = 60 * 120;
 };
 
+// The exit code of a run whose levels were played but whose progress did not all reach the disk.
+inline constexpr int SIM_EXIT_NOT_SAVED = 3;
+
 // Plays the levels headless and prints one JSON line per level. Returns the exit code.
 int RunSim(const SimOptions& options);
 
