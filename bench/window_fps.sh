@@ -8,8 +8,8 @@ script=$(mktemp)
 save=$(mktemp -d)
 trap 'rm -rf "$script" "$save"' EXIT
 cat > "$script" <<'PLAY'
-at 2.0 down 270 691
-at 2.1 up 270 691
+at 2.0 down 270 854
+at 2.1 up 270 854
 at 9.0 quit
 PLAY
 TARVIX_UNCAPPED=1 xvfb-run -a "$build/bin/tarvix" play --script "$script" --save-dir "$save" 2>&1 \

@@ -5,6 +5,7 @@
 #include "Modules/SDK-Module/Managers/VolumeController.h"
 #include "Modules/UI-Module/CurrencyPanelUI.h"
 #include "Modules/UI-Module/GameStartPanelUI.h"
+#include "Modules/UI-Module/LevelNumberUI.h"
 #include "Modules/UI-Module/SimpleUI.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/UIRect.h"
 #include "flow/OnButtonClickLoadScene.h"
 #include "game/ui/ButtonNames.h"
+#include "game/ui/HudLayout.h"
 #include "game/ui/SaveNotice.h"
 #include "game/ui/UIBuilder.h"
 
@@ -40,8 +42,9 @@ void BuildStartPanel(engine::World& world, engine::SceneObject* canvas, GameScre
     ui::MakeLabel(world, panel, "Title", "TARVIX", {{0.5f, 0.25f}, {0, 0}, {480, 90}}, 80, ui::Colors::COIN);
     ui::MakeLabel(world, panel, "Hint", "Touch the hero, draw through the enemies",
                   {{0.5f, 0.35f}, {0, 0}, {500, 40}}, 28);
+    // Low on the screen, below where the waiting hero stands, so the button never hides it.
     engine::Button* start = ui::MakeButton(world, panel, ButtonNames::TAP_TO_START, "TAP TO START",
-                                           {{0.5f, 0.72f}, {0, 0}, {360, 110}});
+                                           {{0.5f, 0.89f}, {0, 0}, {360, 100}});
     out.tapToStart = engine::WeakOf(start);
     auto* startPanel = ListedOn<Tarvix::Tech::GameStartPanelUI>(panel, {Screen::StartScreen}, out);
     startPanel->m_StartButton = engine::WeakOf(start);
@@ -116,8 +119,12 @@ void BuildNetworkPopup(engine::World& world, engine::SceneObject* canvas, GameSc
 
 void BuildCoinPanel(engine::World& world, engine::SceneObject* canvas, GameScreens& out)
 {
-    engine::Image* backing = ui::MakePanel(
-        world, canvas, "CoinPanel", {{1.0f, 0.0f}, {-20, 20}, {200, 64}, {1.0f, 0.0f}}, ui::Colors::PANEL);
+    engine::Image* backing = ui::MakePanel(world, canvas, "CoinPanel",
+                                           {{1.0f, 0.0f},
+                                            {-ui::HUD_MARGIN, ui::HUD_MARGIN},
+                                            {ui::HUD_PANEL_WIDTH, ui::HUD_ROW_HEIGHT},
+                                            {1.0f, 0.0f}},
+                                           ui::Colors::PANEL);
     engine::SceneObject* panel = &backing->GetSceneObject();
     engine::Image* icon =
         ui::MakePanel(world, panel, "CoinIcon", {{0.0f, 0.5f}, {38, 0}, {44, 44}}, ui::Colors::COIN);
@@ -128,6 +135,23 @@ void BuildCoinPanel(engine::World& world, engine::SceneObject* canvas, GameScree
     coins->CurrencyText = engine::WeakOf(amount);
     out.coinPanel = engine::WeakOf(coins);
     ListedOn<Tarvix::Tech::SimpleUI>(panel, {Screen::GameScreen, Screen::GameOverSuccessScreen}, out);
+}
+
+// The current level's number, top left of the in-game screen.
+void BuildLevelLabel(engine::World& world, engine::SceneObject* canvas, GameScreens& out)
+{
+    engine::Image* backing = ui::MakePanel(world, canvas, "LevelPanel",
+                                           {{0.0f, 0.0f},
+                                            {ui::HUD_MARGIN, ui::HUD_MARGIN},
+                                            {ui::HUD_PANEL_WIDTH, ui::HUD_ROW_HEIGHT},
+                                            {0.0f, 0.0f}},
+                                           ui::Colors::PANEL);
+    engine::SceneObject* panel = &backing->GetSceneObject();
+    engine::Text* label = ui::MakeLabel(world, panel, "LevelText", "Level",
+                                        {{0.5f, 0.5f}, {0, 0}, {ui::HUD_PANEL_WIDTH - 16, 56}}, 34);
+    auto* widget = ListedOn<Tarvix::Tech::LevelNumberUI>(panel, {Screen::GameScreen}, out);
+    widget->m_LevelTM = engine::WeakOf(label);
+    out.levelLabel = engine::WeakOf(label);
 }
 
 void BuildEndScreen(engine::World& world, engine::SceneObject* canvas, GameScreens& out, bool success)
@@ -169,6 +193,7 @@ GameScreens BuildGameScreens(engine::World& world, engine::SceneObject* parent)
     out.canvas = ui::MakeCanvas(world, "UICanvas", 0, parent);
     BuildStartPanel(world, out.canvas, out);
     BuildCoinPanel(world, out.canvas, out);
+    BuildLevelLabel(world, out.canvas, out);
     BuildEndScreen(world, out.canvas, out, true);
     BuildEndScreen(world, out.canvas, out, false);
     BuildNetworkPopup(world, out.canvas, out);

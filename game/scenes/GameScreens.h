@@ -1,6 +1,6 @@
 #pragma once
-// The persistent canvas: the start panel, the in-game coin panel, the success and fail screens
-// (each with a button that plays the scene again) and the loading panel.
+// The persistent canvas: the start panel, the in-game coin panel and level label, the success and
+// fail screens (each with a button that plays the scene again) and the loading panel.
 #include "engine/core/Handle.h"
 
 #include <vector>
@@ -10,6 +10,7 @@ namespace engine
 class Button;
 class Image;
 class SceneObject;
+class Text;
 class World;
 } // namespace engine
 
@@ -27,6 +28,7 @@ struct GameScreens
     engine::SceneObject* canvas = nullptr;
     std::vector<engine::Weak<Tarvix::Tech::IUIObject>> uiObjects;
     engine::Weak<Tarvix::Tech::CurrencyPanelUI> coinPanel;
+    engine::Weak<engine::Text> levelLabel;
     engine::Weak<engine::Button> tapToStart;
     engine::SceneObject* loadingPanel = nullptr;
     engine::Weak<engine::SceneObject> settingsPanel;

@@ -169,7 +169,11 @@ engine::SceneObject* BuildBullet(engine::SceneObject* parent)
     sphere->isTrigger = true;
     sphere->radius = 0.2f;
     root->AddComponent<Tarvix::Tech::Bullet>();
-    AddVisual(*root, "BulletMesh", Shape::Sphere, glm::vec3(0.3f), Materials().bullet);
+    // Larger than its trigger, so it reads from the top camera; the streak trails it (a bullet
+    // faces where it flies).
+    AddVisual(*root, "BulletMesh", Shape::Sphere, glm::vec3(BULLET_VISUAL_SIZE), Materials().bullet);
+    AddVisual(*root, "BulletStreak", Shape::Sphere, {0.3f, 0.3f, 1.2f}, Materials().bulletTrail,
+              {0.0f, 0.0f, -0.55f});
     return root;
 }
 

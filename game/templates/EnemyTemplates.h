@@ -22,11 +22,13 @@ inline constexpr float ENEMY_ATTACK_LENGTH = 0.8f;
 inline constexpr float GUN_SHOT_EVENT_TIME = 0.35f; // seconds into each shot
 inline constexpr float GUN_SHOT_PERIOD = 3.0f;      // one shot per loop of the clip
 inline constexpr float GUN_BULLET_SPEED = 9.0f;     // slow enough to react to in slow motion
+inline constexpr float BULLET_VISUAL_SIZE = 0.6f;   // across; its trigger is smaller
 
 engine::SceneObject* BuildMeleeEnemy(engine::SceneObject* parent);
 engine::SceneObject* BuildBruteEnemy(engine::SceneObject* parent);
 engine::SceneObject* BuildGunEnemy(engine::SceneObject* parent);
-// A gun enemy's bullet: a small trigger sphere on the bullet layer with a Bullet.
+// A gun enemy's bullet: a small trigger sphere on the bullet layer with a Bullet, drawn as a large
+// lime ball with a streak behind it.
 engine::SceneObject* BuildBullet(engine::SceneObject* parent);
 
 } // namespace game

@@ -21,7 +21,8 @@ struct SlashMaterials
     engine::MaterialRef gunEnemy;
     engine::MaterialRef gunMetal;
     engine::MaterialRef deadEnemy;
-    engine::MaterialRef bullet;
+    engine::MaterialRef bullet;      // a colour nothing else in a level has
+    engine::MaterialRef bulletTrail; // the streak behind it
     engine::MaterialRef barrel;
     engine::MaterialRef steel;
     engine::MaterialRef crate;

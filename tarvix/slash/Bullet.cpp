@@ -11,6 +11,9 @@ namespace Tarvix::Tech
 void Bullet::MoveTo(const glm::vec3& position, float speed)
 {
     GetSceneObject().SetParent(nullptr, true);
+    engine::Transform& transform = GetTransform();
+    if (glm::distance(transform.Position(), position) > ARRIVAL_DISTANCE)
+        transform.LookAt(position); // its streak trails behind
     m_TargetPos = position;
     m_MoveSpeed = speed;
     m_ShouldMove = true;

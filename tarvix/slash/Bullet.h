@@ -1,5 +1,5 @@
 #pragma once
-// A gun enemy's projectile: once sent it leaves its parent and flies straight to its target,
+// A gun enemy's projectile: once sent it leaves its parent, faces its target and flies straight to it,
 // and is destroyed (at the end of the frame) when it gets within 0.1 of it. The player destroys a
 // bullet that reaches its trigger first.
 #include "engine/core/Component.h"

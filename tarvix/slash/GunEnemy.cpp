@@ -7,6 +7,7 @@
 #include "slash/SlashMath.h"
 
 #include "Modules/SDK-Module/BaseGameManager.h"
+#include "Modules/SDK-Module/EventManager.h"
 #include "Modules/SDK-Module/Managers/ParticleManager.h"
 #include "Modules/SDK-Module/TarvixSDK.h"
 #include "idlearcade/InteractionArea.h"
@@ -32,6 +33,45 @@ void GunEnemy::Start()
     if (TarvixSDK* sdk = TarvixSDK::Instance())
         if (auto* particles = sdk->GetManager<ParticleManager>())
             m_ParticleManager = engine::WeakOf(particles);
+}
+
+void GunEnemy::OnEnable()
+{
+    TarvixSDK* sdk = TarvixSDK::HasInstance() ? TarvixSDK::Instance() : nullptr;
+    EventManager* events = sdk ? sdk->GetManager<EventManager>() : nullptr;
+    if (!events)
+        return;
+    events->StartListening(Bindings::Events::OnPlayerDead, TarvixEvent::Of(this, &GunEnemy::OnLevelOver));
+    events->StartListening(Bindings::Events::OnPlayerWon, TarvixEvent::Of(this, &GunEnemy::OnLevelOver));
+    m_Listening = true;
+}
+
+void GunEnemy::OnDisable()
+{
+    if (!m_Listening)
+        return;
+    m_Listening = false;
+    TarvixSDK* sdk = TarvixSDK::HasInstance() ? TarvixSDK::Instance() : nullptr;
+    if (EventManager* events = sdk ? sdk->GetManager<EventManager>() : nullptr)
+    {
+        events->StopListening(Bindings::Events::OnPlayerDead, TarvixEvent::Of(this, &GunEnemy::OnLevelOver));
+        events->StopListening(Bindings::Events::OnPlayerWon, TarvixEvent::Of(this, &GunEnemy::OnLevelOver));
+    }
+}
+
+void GunEnemy::OnLevelOver(const std::any&)
+{
+    m_LevelOver = true;
+    m_IsPlayerInArea = false;
+    if (engine::AimRig* rig = m_Rig.Get())
+        rig->weight = 0.0f;
+}
+
+bool GunEnemy::IsLevelOver() const
+{
+    // The player's own state covers a scene without an event bus.
+    const Tarvix::Tech::Player* player = m_Player.Get();
+    return m_LevelOver || (player && player->IsDeadOrWon());
 }
 
 Tarvix::Tech::Player* GunEnemy::FindPlayer()
@@ -80,6 +120,8 @@ void GunEnemy::Update()
 
 void GunEnemy::OnAnimAct()
 {
+    if (IsLevelOver())
+        return;
     engine::SceneObject* nozzle = m_Nozzle.Get();
     engine::SceneObject* bullet = nullptr;
     if (!nozzle || !m_BulletTemplate)

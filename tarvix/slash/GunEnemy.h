@@ -1,13 +1,15 @@
 #pragma once
 // The ranged enemy. When its area activates it aims (at the player's chest, or straight ahead) and
 // starts shooting; each shot of the shoot animation (OnAnimAct) fires a bullet from the muzzle and,
-// 0.2 s of game time later, reports the enemy ready.
+// 0.2 s of game time later, reports the enemy ready. Once the level is over (the player died or
+// won) it fires no more: a shot at a fallen or winning hero would only muddle what ended the level.
 #include "slash/IEnemyActionHandler.h"
 
 #include "engine/core/Handle.h"
 
 #include <glm/glm.hpp>
 
+#include <any>
 #include <functional>
 
 namespace engine
@@ -52,6 +54,8 @@ public:
     ShootDirection ThisShootDirection() const { return m_ShootDirection; }
 
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
     void HandleAreaActivation(InteractionArea& area) override;
@@ -60,18 +64,23 @@ public:
     void OnAnimAct() override;
 
     bool IsPlayerInArea() const { return m_IsPlayerInArea; }
+    // The player died or won: no more shots.
+    bool IsLevelOver() const;
     // Normally found when started.
     void SetPlayer(Tarvix::Tech::Player* player);
 
 private:
     Tarvix::Tech::Player* FindPlayer();
     glm::vec3 ShotTarget(const engine::SceneObject& bullet) const;
+    void OnLevelOver(const std::any& data);
 
     ShootDirection m_ShootDirection = ShootDirection::Player;
     engine::Weak<Tarvix::Tech::Player> m_Player;
     engine::Weak<ParticleManager> m_ParticleManager;
     engine::Weak<InteractionArea> m_InteractionArea;
     bool m_IsPlayerInArea = false;
+    bool m_LevelOver = false;
+    bool m_Listening = false;
 };
 
 } // namespace Tarvix::Tech
