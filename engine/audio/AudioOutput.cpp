@@ -40,7 +40,10 @@ bool Audio::Muted()
 }
 void Audio::SetMuted(bool muted)
 {
+    if (State().muted == muted)
+        return;
     State().muted = muted;
+    Output().VolumeChanged();
 }
 float Audio::MasterVolume()
 {
@@ -48,7 +51,11 @@ float Audio::MasterVolume()
 }
 void Audio::SetMasterVolume(float volume)
 {
-    State().masterVolume = Clamp01(volume);
+    const float clamped = Clamp01(volume);
+    if (State().masterVolume == clamped)
+        return;
+    State().masterVolume = clamped;
+    Output().VolumeChanged();
 }
 float Audio::EffectiveVolume(float sourceVolume)
 {

@@ -27,6 +27,7 @@ void AudioSource::Play()
     sound.source = GetSceneObject().Name();
     sound.volume = volume;
     sound.effectiveVolume = EffectiveVolume(1.0f);
+    sound.sourceMuted = mute;
     sound.loop = loop;
     sound.time = m_StartedAt;
     Audio::Output().Played(sound);
@@ -64,6 +65,7 @@ void AudioSource::PlayOneShot(const std::string& oneShotClip, float volumeScale)
     sound.source = GetSceneObject().Name();
     sound.volume = volume * volumeScale;
     sound.effectiveVolume = EffectiveVolume(volumeScale);
+    sound.sourceMuted = mute;
     sound.oneShot = true;
     sound.time = Time::UnscaledNow();
     Audio::Output().Played(sound);

@@ -1,5 +1,6 @@
 #include "game/levels/CoinAward.h"
 
+#include "Modules/SDK-Module/Managers/SoundManager.h"
 #include "Modules/SDK-Module/TarvixSDK.h"
 #include "currency/CurrencyManager.h"
 
@@ -18,6 +19,8 @@ void AwardCoins(int amount)
 {
     if (auto* currency = Currency())
         currency->IncrementCurrencyCountBy(Tarvix::Tech::Bindings::Currency::Coin, amount);
+    if (amount > 0)
+        Tarvix::Tech::SoundManager::TryPlayAudio(Tarvix::Tech::Bindings::Sounds::Coin);
 }
 
 int CoinBalance()

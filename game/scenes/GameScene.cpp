@@ -1,6 +1,7 @@
 #include "game/scenes/GameScene.h"
 
 #include "Modules/SDK-Module/BaseGameManager.h"
+#include "Modules/SDK-Module/Managers/PlayAudioOnStart.h"
 #include "drawing/DrawingManager.h"
 #include "engine/core/World.h"
 #include "engine/render/Light.h"
@@ -76,6 +77,9 @@ void BuildGameScene(engine::Scene&)
 
     BuildSlashCameraRig(world, *player);
     world.CreateObject("WinPayout", hostObject)->AddComponent<WinPayout>();
+    auto* music = world.CreateObject("Music")->AddComponent<Tarvix::Tech::PlayAudioOnStart>();
+    music->m_Sound = Tarvix::Tech::Bindings::Sounds::Music;
+    music->m_Loop = true;
     // The level is built by the controller when this scene has loaded.
 }
 

@@ -2,6 +2,7 @@
 
 #include "Modules/SDK-Module/Managers/HaptikController.h"
 #include "Modules/SDK-Module/Managers/SettingsHandler.h"
+#include "Modules/SDK-Module/Managers/SoundManager.h"
 #include "Modules/SDK-Module/Managers/VolumeController.h"
 #include "Modules/UI-Module/CurrencyPanelUI.h"
 #include "Modules/UI-Module/GameStartPanelUI.h"
@@ -84,15 +85,19 @@ void BuildSettings(engine::World& world, engine::SceneObject* startPanel, GameSc
     auto* handler = panel->AddComponent<Tarvix::Tech::SettingsHandler>();
     engine::SceneObject* sound = MakeSwitch(world, panel, "SoundSwitch", "SOUND", 0);
     auto* volume = sound->AddComponent<Tarvix::Tech::VolumeController>();
-    // The vibration switch listens to its own button; the sound switch is bound here.
+    // The vibration switch listens to its own button; the sound switch is bound here, before its
+    // tap, so turning sound on is heard and turning it off is not.
     sound->GetComponent<engine::Button>()->OnClick.Add(
         [v = engine::WeakOf(volume)]
         {
             if (auto* controller = v.Get())
                 controller->Toggle();
         });
-    MakeSwitch(world, panel, "VibrationSwitch", "VIBRATION", 74)
-        ->AddComponent<Tarvix::Tech::HaptikController>();
+    engine::SceneObject* vibration = MakeSwitch(world, panel, "VibrationSwitch", "VIBRATION", 74);
+    vibration->AddComponent<Tarvix::Tech::HaptikController>();
+    for (engine::SceneObject* toggle : {sound, vibration})
+        toggle->GetComponent<engine::Button>()->OnClick.Add(
+            [] { Tarvix::Tech::SoundManager::TryPlayAudio(Tarvix::Tech::Bindings::Sounds::Tap); });
     for (engine::Transform* child : panel->GetTransform().Children())
         handler->childList.push_back(child->Owner().Handle());
     button->OnClick.Add(

@@ -23,6 +23,7 @@
 #include "flow/ScreenManager.h"
 #include "game/levels/SlashLevelList.h"
 #include "game/scenes/GameScreens.h"
+#include "game/scenes/GameSounds.h"
 #include "game/scenes/SceneNames.h"
 #include "game/templates/SlashCatalogue.h"
 #include "game/validate/Validate.h"
@@ -103,6 +104,7 @@ void BuildPersistentHost(engine::World& world)
     auto* network = AddManager<NetworkManager>(world, *host, "NetworkManager");
     world.CreateObject("GameSDKInitialize", hostObject)->AddComponent<GameSDKInitialize>();
     AddLevelController(world);
+    AddSoundManager(world);
 
     const GameScreens built = BuildGameScreens(world, hostObject);
     ui->m_CanvasParent = built.canvas->Handle();

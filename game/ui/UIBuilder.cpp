@@ -1,5 +1,6 @@
 #include "game/ui/UIBuilder.h"
 
+#include "Modules/SDK-Module/Managers/SoundManager.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -60,6 +61,8 @@ engine::Button* MakeButton(engine::World& world, engine::SceneObject* parent, co
     engine::SceneObject* object = Placed(world, parent, name, placement);
     object->AddComponent<engine::Image>()->color = color;
     auto* button = object->AddComponent<engine::Button>();
+    button->OnClick.Add([]
+                        { Tarvix::Tech::SoundManager::TryPlayAudio(Tarvix::Tech::Bindings::Sounds::Tap); });
     engine::SceneObject* text = world.CreateObject(name + "Label", object);
     text->AddComponent<engine::UIRect>()->StretchToParent();
     auto* t = text->AddComponent<engine::Text>();

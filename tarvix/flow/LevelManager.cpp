@@ -1,6 +1,7 @@
 #include "flow/LevelManager.h"
 
 #include "Modules/SDK-Module/EventManager.h"
+#include "Modules/SDK-Module/Managers/SoundManager.h"
 #include "Modules/SDK-Module/TarvixSDK.h"
 #include "Modules/UI-Module/UIManager.h"
 #include "engine/core/Log.h"
@@ -9,6 +10,15 @@
 
 namespace Tarvix::Tech
 {
+namespace
+{
+// The outcome's jingle comes with its end screen.
+engine::Routine PlayWithTheEndScreen(Bindings::Sounds sound)
+{
+    co_await engine::WaitForSecondsRealtime{LevelManager::END_SCREEN_DELAY};
+    SoundManager::TryPlayAudio(sound);
+}
+} // namespace
 
 void LevelManager::OnAwake()
 {
@@ -69,6 +79,7 @@ void LevelManager::CompleteLevel(bool success)
         engine::Log::Error("LevelManager", std::string("the level ended (") + (success ? "won" : "lost") +
                                                ") but no game controller is published; the outcome is not "
                                                "recorded");
+    StartRoutine(PlayWithTheEndScreen(success ? Bindings::Sounds::Win : Bindings::Sounds::Fail));
     if (UIManager* ui = m_UIManager.Get())
         ui->ShowCanvasScreenAfter(END_SCREEN_DELAY,
                                   success ? Bindings::GameCanvasScreenTypes::GameOverSuccessScreen

@@ -1,7 +1,7 @@
 #pragma once
 // The scene-level manager that closes a level: its tap-to-start button raises OnGameStart, and
 // the player's death or victory becomes the level outcome: reported to the current game
-// controller, then the fail or success screen after one second of real time.
+// controller, then the fail or success screen, with its jingle, after one second of real time.
 // Every outcome event is reported once: two deaths in one level are two failed attempts.
 #include "Modules/SDK-Module/IManager.h"
 #include "Modules/UI-Module/UIButtonBinding.h"

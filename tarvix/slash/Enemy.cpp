@@ -4,6 +4,7 @@
 #include "slash/IEnemyHitHandler.h"
 
 #include "Modules/SDK-Module/Managers/ParticleManager.h"
+#include "Modules/SDK-Module/Managers/SoundManager.h"
 #include "Modules/SDK-Module/TarvixSDK.h"
 #include "idlearcade/InteractionArea.h"
 
@@ -79,6 +80,7 @@ void Enemy::HandleHit(const glm::vec3& sourcePos)
     const glm::vec3 position = GetTransform().Position();
     if (Tarvix::Tech::ParticleManager* particles = m_ParticleManager.Get())
         particles->PlayParticle(Bindings::Particles::EnemyHitParticle, position);
+    SoundManager::TryPlayAudio(Bindings::Sounds::EnemyCut);
     if (IEnemyHitHandler* hit = m_EnemyHitHandler.Get())
         hit->HandleHit(position - sourcePos);
     if (Tarvix::Tech::InteractionArea* area = m_RegisteredInteractionArea.Get())

@@ -9,6 +9,7 @@
 #include "Modules/SDK-Module/BaseGameManager.h"
 #include "Modules/SDK-Module/EventManager.h"
 #include "Modules/SDK-Module/Managers/ParticleManager.h"
+#include "Modules/SDK-Module/Managers/SoundManager.h"
 #include "Modules/SDK-Module/TarvixSDK.h"
 #include "idlearcade/InteractionArea.h"
 
@@ -136,6 +137,7 @@ void GunEnemy::OnAnimAct()
         bullet->GetTransform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         if (ParticleManager* particles = m_ParticleManager.Get())
             particles->PlayParticle(Bindings::Particles::BulletParticle, nozzle->GetTransform().Position());
+        SoundManager::TryPlayAudio(Bindings::Sounds::GunShot);
         SlashDelay::NextFrame(*this,
                               [self = engine::WeakOf(this), shot = bullet->Handle()]
                               {

@@ -28,12 +28,12 @@ class SettingsPanelFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        engine::Audio::Reset();
+        engine::Audio::SetMuted(false);
         session.Start(0);
         ASSERT_TRUE(runner.RunUntil(
             [&] { return engine::FindButton(session.World(), game::ButtonNames::TAP_TO_START); }, 600));
     }
-    void TearDown() override { engine::Audio::Reset(); }
+    void TearDown() override { engine::Audio::SetMuted(false); }
 
     // Taps the shown button `name` with a scripted finger and lets the press land.
     void Press(const std::string& name)
@@ -83,10 +83,11 @@ TEST_F(SettingsPanelFixture, TheSoundSwitchMutesTheGameAndIsStored)
     Press("VibrationSwitch");
     EXPECT_EQ(recorder.AudibleClips(), std::vector<std::string>{});
 
-    // Sound back on.
+    // Sound back on: the press that turns it on is heard.
     Press("SoundSwitch");
     EXPECT_TRUE(Settings().CanPlaySound());
     EXPECT_FALSE(engine::Audio::Muted());
+    EXPECT_EQ(recorder.AudibleClips(), std::vector<std::string>{"tap"});
 
     // Off again, then a level started and played on: nothing at all is heard.
     Press("SoundSwitch");

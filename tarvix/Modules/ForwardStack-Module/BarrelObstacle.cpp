@@ -2,6 +2,7 @@
 
 #include "Modules/SDK-Module/Managers/HostManager.h"
 #include "Modules/SDK-Module/Managers/ParticleManager.h"
+#include "Modules/SDK-Module/Managers/SoundManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 
@@ -18,6 +19,7 @@ void BarrelObstacle::HandleHitWithPlayer()
     IObstacle::HandleHitWithPlayer();
     if (ParticleManager* particles = m_ParticleManager.Get())
         particles->PlayParticle(Bindings::Particles::BombBlast, GetTransform().Position());
+    SoundManager::TryPlayAudio(Bindings::Sounds::BarrelExplosion);
     GetWorld().Destroy(&GetSceneObject());
 }
 

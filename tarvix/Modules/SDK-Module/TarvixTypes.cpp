@@ -18,6 +18,7 @@
 #include "Modules/SDK-Module/Managers/NetworkManager.h"
 #include "Modules/SDK-Module/Managers/ParticleEffectManager.h"
 #include "Modules/SDK-Module/Managers/ParticleManager.h"
+#include "Modules/SDK-Module/Managers/PlayAudioOnStart.h"
 #include "Modules/SDK-Module/Managers/SettingsHandler.h"
 #include "Modules/SDK-Module/Managers/SettingsManager.h"
 #include "Modules/SDK-Module/Managers/SoundManager.h"
@@ -86,6 +87,7 @@ void RegisterSdkTypes(TypeRegistry& registry)
     RegisterType<SettingsManager>(registry);
     RegisterType<HapticManager>(registry);
     RegisterType<SoundManager>(registry);
+    RegisterType<PlayAudioOnStart>(registry);
     RegisterType<HaptikController>(registry);
     RegisterType<VolumeController>(registry);
     RegisterType<SettingsHandler>(registry);

@@ -94,9 +94,20 @@ struct Bindings
     enum class Sounds
     {
         DummySound,
+        Tap,
+        StrokeStart,
+        Dash,
+        EnemyCut,
+        GunShot,
+        BarrelExplosion,
+        Coin,
+        Win,
+        Fail,
+        Music,
     };
-    static constexpr std::array<std::string_view, 1> SoundsNames{
-        "DummySound",
+    static constexpr std::array<std::string_view, 11> SoundsNames{
+        "DummySound",      "Tap",  "StrokeStart", "Dash", "EnemyCut", "GunShot",
+        "BarrelExplosion", "Coin", "Win",         "Fail", "Music",
     };
     enum class Events
     {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Transform.h"
 
+#include "Modules/SDK-Module/Managers/SoundManager.h"
 #include "Modules/SDK-Module/Managers/TimeManager.h"
 #include "drawing/DrawingManager.h"
 #include "idlearcade/InteractionArea.h"
@@ -20,6 +21,7 @@ void PlayerSelectedInZone::OnStateEnter()
         area->OnPlayerMoveStarted();
     if (DrawingManager* drawing = m_Player->DrawingManager.Get())
         drawing->SetEnableDrawing(true);
+    SoundManager::TryPlayAudio(Bindings::Sounds::StrokeStart);
     if (TimeManager* time = m_Player->TimeManager.Get())
         time->SlowTime(Bindings::TimeConfig::Pause);
 }

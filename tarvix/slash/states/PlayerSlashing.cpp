@@ -6,6 +6,7 @@
 
 #include "engine/core/Transform.h"
 
+#include "Modules/SDK-Module/Managers/SoundManager.h"
 #include "Modules/SDK-Module/Managers/TimeManager.h"
 #include "drawing/DrawingManager.h"
 
@@ -33,6 +34,7 @@ void PlayerSlashing::OnStateEnter()
         m_Player->ChangeState<PlayerSlashMoveComplete>();
         return;
     }
+    SoundManager::TryPlayAudio(Bindings::Sounds::Dash);
     engine::PathOptions options;
     options.type = engine::PathType::CatmullRom;
     options.resolution = Player::DASH_PATH_RESOLUTION;

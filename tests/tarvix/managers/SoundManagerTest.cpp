@@ -19,10 +19,12 @@ class SoundManagerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        engine::Audio::SetMuted(false);
         tests::ManagerHost builder(world, dir.Path());
         settings = builder.Add<SettingsManager>("SettingsManager");
         builder.Finish();
     }
+    void TearDown() override { engine::Audio::SetMuted(false); }
 
     SoundManager* MakePlayer(std::vector<SoundManager::Config> configs, bool withSource = true)
     {
@@ -44,19 +46,42 @@ protected:
 };
 } // namespace
 
-TEST_F(SoundManagerTest, PlaysTheClipOnceOverTheSourceThenSetsTheLoopFlag)
+TEST_F(SoundManagerTest, OneShotsOverlapAndALoopBecomesTheSourcesLoopingClip)
 {
-    SoundManager* player = MakePlayer({{Sound::DummySound, "pop"}});
+    SoundManager* player = MakePlayer({{Sound::DummySound, "pop"}, {Sound::Music, "theme"}});
     EXPECT_EQ(SoundManager::Instance(), player);
     EXPECT_EQ(player->AudioSource(), source);
-    player->PlayAudio(Sound::DummySound, true);
-    player->PlayAudio(Sound::DummySound, false); // overlaps the first
+    player->PlayAudio(Sound::DummySound);
+    player->PlayAudio(Sound::DummySound); // overlaps the first
     ASSERT_EQ(recorder.Clips(), (std::vector<std::string>{"pop", "pop"}));
     EXPECT_TRUE(recorder.Sounds()[0].oneShot);
-    EXPECT_FALSE(recorder.Sounds()[0].loop); // a one-shot never loops; the flag is the source's
-    EXPECT_FALSE(source->loop);
-    player->PlayAudio(Sound::DummySound, true);
+
+    player->PlayAudio(Sound::Music, true);
+    ASSERT_EQ(recorder.Clips().size(), 3u);
+    EXPECT_TRUE(recorder.Sounds()[2].loop);
+    EXPECT_FALSE(recorder.Sounds()[2].oneShot);
+    runner.Run(300); // five seconds: far past a clip's default length
+    EXPECT_TRUE(source->IsPlaying());
+    // Asked again (the next level's scene), the music goes on instead of starting over; an effect
+    // played meanwhile leaves it looping.
+    player->PlayAudio(Sound::Music, true);
+    player->PlayAudio(Sound::DummySound, false);
+    EXPECT_EQ(recorder.Clips(), (std::vector<std::string>{"pop", "pop", "theme", "pop"}));
     EXPECT_TRUE(source->loop);
+    EXPECT_TRUE(source->IsPlaying());
+}
+
+TEST_F(SoundManagerTest, WhileSoundIsOffALoopStartsSilentAndIsHeardWhenSoundComesBack)
+{
+    settings->SetCanPlaySound(false);
+    SoundManager* player = MakePlayer({{Sound::Music, "theme"}});
+    player->PlayAudio(Sound::Music, true);
+    ASSERT_EQ(recorder.Clips(), std::vector<std::string>{"theme"});
+    EXPECT_EQ(recorder.AudibleClips(), std::vector<std::string>{});
+    EXPECT_TRUE(source->IsPlaying());
+    settings->SetCanPlaySound(true);
+    EXPECT_FALSE(engine::Audio::Muted());
+    EXPECT_TRUE(source->IsPlaying());
 }
 
 TEST_F(SoundManagerTest, NothingPlaysWhileSoundIsOffTheClipIsEmptyOrThePlayerIsMuted)

@@ -40,13 +40,26 @@ void SoundManager::PlayAudio(Bindings::Sounds _AudioName, bool _Loop)
                                                "\"; add it to audioConfiguration");
         return;
     }
-    if (!SoundAllowed() || it->second.empty() || m_DisableSound)
-        return;
     engine::AudioSource* source = m_AudioSource.Get();
-    if (!source)
+    if (it->second.empty() || m_DisableSound || !source)
         return;
-    source->PlayOneShot(it->second);
-    source->loop = _Loop;
+    if (_Loop)
+    {
+        if (source->IsPlaying() && source->loop && source->clip == it->second)
+            return;
+        source->clip = it->second;
+        source->loop = true;
+        source->Play();
+        return;
+    }
+    if (SoundAllowed())
+        source->PlayOneShot(it->second);
+}
+
+void SoundManager::TryPlayAudio(Bindings::Sounds _AudioName, bool _Loop)
+{
+    if (HasInstance())
+        Instance()->PlayAudio(_AudioName, _Loop);
 }
 
 } // namespace Tarvix::Tech

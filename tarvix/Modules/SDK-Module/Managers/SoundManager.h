@@ -29,10 +29,15 @@ public:
     // The sound source on this object, taken when the component is created.
     engine::AudioSource* AudioSource() const { return m_AudioSource.Get(); }
 
-    // Plays the clip of `_AudioName` once, overlapping whatever is playing, then sets the source's
-    // loop flag to `_Loop`. Nothing while sound is off, the clip is empty or m_DisableSound is set.
+    // Plays the clip of `_AudioName` once, overlapping whatever is playing. Nothing while sound is
+    // off, the clip is empty or m_DisableSound is set.
+    // With `_Loop` the clip becomes the source's looping clip instead (music): it starts even while
+    // sound is off, kept silent by the game-wide mute, so it is heard once sound comes back on; a
+    // clip that is already looping there goes on undisturbed (a scene reload keeps the music).
     // A sound without an entry is an authoring error: logged, nothing played.
     void PlayAudio(Bindings::Sounds _AudioName, bool _Loop = false);
+    // PlayAudio on the live instance; nothing when the game has none (a headless unit under test).
+    static void TryPlayAudio(Bindings::Sounds _AudioName, bool _Loop = false);
 
     bool HasSound(Bindings::Sounds sound) const { return m_Sounds.count(sound) > 0; }
 
