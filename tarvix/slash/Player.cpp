@@ -156,6 +156,9 @@ bool Player::HasHandled(const Tarvix::Tech::InteractionArea* area) const
 
 void Player::OnTriggerEnter(engine::Collider& other)
 {
+    // A decided level stays decided: no second outcome, no area woken by a falling body.
+    if (IsDeadOrWon())
+        return;
     engine::SceneObject& object = other.GetSceneObject();
     const int layer = object.Layer();
 
@@ -186,7 +189,7 @@ void Player::OnTriggerEnter(engine::Collider& other)
     }
     if (layer == FINISH_LINE_LAYER)
         ChangeState<PlayerWon>();
-    if (layer == OBSTACLE_LAYER && !IsInState<PlayerDead>())
+    if (layer == OBSTACLE_LAYER)
     {
         ChangeState<PlayerDead>();
         if (IObstacle* obstacle = object.GetComponent<IObstacle>())
@@ -209,6 +212,15 @@ void Player::OnLateUpdate()
     if (IsInState<PlayerSlashing>())
         SweepSlashContacts();
     m_LastSweepPosition = GetTransform().Position();
+    CheckFall();
+}
+
+void Player::CheckFall()
+{
+    if (Doc.IsGrounded)
+        m_LastGroundHeight = GetTransform().Position().y;
+    else if (!IsDeadOrWon() && GetTransform().Position().y < m_LastGroundHeight - m_FallDeathDepth)
+        ChangeState<PlayerDead>();
 }
 
 void Player::SweepSlashContacts()
@@ -328,9 +340,15 @@ void Player::HandlePlayerLocomotion(bool canMoveForward)
     {
         m_PlayerVelocity.y = 0.0f;
         m_PlayerVelocity.z = 0.0f;
+        float share = 1.0f;
         if (engine::SceneObject* tracer = m_SplineTracerTransform.Get())
-            TurnTowardsHorizontally(tracer->GetTransform().Position(), m_RotationSpeed * dt);
-        MoveCharacter(GetTransform().Forward() * (m_MoveSpeed * dt));
+        {
+            const glm::vec3 target = tracer->GetTransform().Position();
+            TurnTowardsHorizontally(target, m_RotationSpeed * dt);
+            share = SlashMath::SteeringSpeedShare(SlashMath::Horizontal(GetTransform().Forward()),
+                                                  SlashMath::Horizontal(target - GetTransform().Position()));
+        }
+        MoveCharacter(GetTransform().Forward() * (m_MoveSpeed * share * dt));
     }
     m_PlayerVelocity.y += m_Gravity * dt;
     MoveCharacter(m_PlayerVelocity * dt);
@@ -347,7 +365,8 @@ void Player::MoveTowardsTracer()
     if (glm::length(toTracer) > 1e-6f)
         transform.SetRotation(SlashMath::RotateTowards(
             transform.Rotation(), SlashMath::LookRotation(toTracer, UP), m_RotationSpeed * dt));
-    transform.SetPosition(transform.Position() + transform.Forward() * (m_MoveSpeed * dt));
+    const float share = SlashMath::SteeringSpeedShare(transform.Forward(), toTracer);
+    transform.SetPosition(transform.Position() + transform.Forward() * (m_MoveSpeed * share * dt));
 }
 
 void Player::MoveCharacter(const glm::vec3& motion)

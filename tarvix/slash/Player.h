@@ -9,7 +9,8 @@
 // the same each time.
 //
 // Contacts of its trigger, in this order: combat area (layer 7, each area once), enemy (13, only
-// while slashing), bullet (16), finish line (22), obstacle (23, unless already dead).
+// while slashing), bullet (16), finish line (22), obstacle (23). Once dead or won, none counts.
+// Falling `m_FallDeathDepth` below the ground it last stood on (off the board) kills it too.
 #include "Modules/SDK-Module/IManager.h"
 #include "states/IStateBehaviour.h"
 
@@ -96,6 +97,8 @@ public:
     // Enemies within this distance of the dash's track are cut, even between two physics steps: a
     // quick stroke has few points and so a short, fast dash.
     float m_SlashContactRadius = 0.7f;
+    // How far below the ground it last stood on a falling character counts as lost.
+    float m_FallDeathDepth = 10.0f;
 
     // ---- Taken from the hosts in OnAwake (may be set directly where there is no host) ----
     engine::Weak<Tarvix::Tech::DrawingManager> DrawingManager;
@@ -160,12 +163,14 @@ private:
     void CutEnemy(Enemy& enemy);
     // Cuts every living enemy near the track from the last frame's position to this one's.
     void SweepSlashContacts();
+    void CheckFall();
 
     engine::Weak<engine::Spline> m_Spline;
     int m_FingerDownToken = 0;
     int m_FingerUpToken = 0;
     bool m_ListeningToGameStart = false;
     glm::vec3 m_LastSweepPosition{0.0f};
+    float m_LastGroundHeight = 0.0f;
 };
 
 } // namespace Tarvix::Tech

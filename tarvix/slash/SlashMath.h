@@ -49,4 +49,16 @@ inline glm::vec3 MoveTowards(const glm::vec3& from, const glm::vec3& to, float m
     return from + delta / distance * maxDistance;
 }
 
+// The share of full speed for a runner that turns at a bounded rate toward `toTarget` while facing
+// `forward`: the cosine of the angle between them, none when the target lies behind. Running at
+// full speed whatever the heading, a target inside the turning circle is circled for ever; at this
+// share the distance to it never grows, and the runner turns on the spot when it faces away.
+inline float SteeringSpeedShare(const glm::vec3& forward, const glm::vec3& toTarget)
+{
+    const float lengths = glm::length(forward) * glm::length(toTarget);
+    if (lengths < 1e-6f)
+        return 1.0f;
+    return glm::clamp(glm::dot(forward, toTarget) / lengths, 0.0f, 1.0f);
+}
+
 } // namespace Tarvix::Tech::SlashMath

@@ -32,6 +32,11 @@ void PlayerGoToTracer::OnStateEnter()
     {
         m_Player->Doc.LastAreaExitPointTransform = area->AreaExitPoint;
         m_Player->PlaceTracerAtExitPoint();
+        // A dash that ended past the exit goes on from where it ended, never back to the exit.
+        const double exitPercent = m_Player->m_CurrentSplinePercent;
+        m_Player->PlaceTracerAtProjection();
+        if (m_Player->m_CurrentSplinePercent < exitPercent)
+            m_Player->PlaceTracerAtExitPoint();
     }
     else
     {

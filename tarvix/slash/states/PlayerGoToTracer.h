@@ -1,5 +1,6 @@
 #pragma once
-// Walks back to the tracer (at the area's exit point) after a cleared area.
+// Walks back to the tracer after a cleared area: at the area's exit point, or below the character
+// when its dash ended further along the spline than that.
 #include "states/IState.h"
 
 namespace Tarvix::Tech

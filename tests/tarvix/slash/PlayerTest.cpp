@@ -4,8 +4,10 @@
 #include "slash/Bullet.h"
 #include "slash/DefaultEnemy.h"
 #include "slash/Enemy.h"
+#include "slash/SlashMath.h"
 #include "slash/states/PlayerDead.h"
 #include "slash/states/PlayerFollowingSpline.h"
+#include "slash/states/PlayerGoToTracer.h"
 #include "slash/states/PlayerReadyForSelectionInZone.h"
 #include "slash/states/PlayerSlashing.h"
 #include "slash/states/PlayerWaitBeforeMove.h"
@@ -265,4 +267,110 @@ TEST_F(PlayerTest, TheFinishLineWins)
     EXPECT_EQ(deadEvents.count, 0);
 }
 
+} // namespace
+
+namespace
+{
+// The hero set down `offset` from a tracer placed at (0, z = 10), heading `heading`, in a state that
+// steers toward the tracer. Inside the turning circle it once ran round the tracer for ever.
+struct SteeringCase
+{
+    const char* name;
+    bool wayBack; // the way back from an area (PlayerGoToTracer), else the run (PlayerFollowingSpline)
+    glm::vec3 offset;
+    glm::vec3 heading;
+};
+
+void PrintTo(const SteeringCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PlayerSteeringTest : public ::testing::TestWithParam<SteeringCase>, public SlashWorld
+{
+};
+
+TEST_P(PlayerSteeringTest, ReachesATracerInsideItsTurningCircle)
+{
+    const SteeringCase& c = GetParam();
+    engine::SceneObject* exitPoint = world.CreateObject("Exit");
+    exitPoint->GetTransform().SetPosition(glm::vec3(0.0f, 0.0f, 10.0f));
+    InteractionArea* area = AddArea(-5.0f, {AddFakeItem()});
+    area->AreaExitPoint = exitPoint->Handle();
+    player->Doc.ActiveInteractionArea = engine::WeakOf(area);
+    player->GetTransform().SetPositionAndRotation(glm::vec3(0.0f, 0.02f, 10.0f) + c.offset,
+                                                  SlashMath::LookRotation(c.heading));
+    player->PlaceTracerAtExitPoint();
+    runner.Run(1);
+    if (c.wayBack)
+    {
+        player->ChangeState<PlayerGoToTracer>();
+        EXPECT_TRUE(RunUntilState("PlayerFollowingSpline", 60 * 8)) << "still " << State();
+    }
+    else
+    {
+        player->ChangeState<PlayerFollowingSpline>();
+        EXPECT_TRUE(runner.RunUntil([&] { return PlayerPosition().z > 25.0f; }, 60 * 8))
+            << "the run is held at " << PlayerPosition().x << ", " << PlayerPosition().z;
+    }
+    EXPECT_LT(std::abs(PlayerPosition().x), 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, PlayerSteeringTest,
+    ::testing::Values(SteeringCase{"BesideHeadingOn", true, {3.0f, 0.0f, -1.0f}, {0.0f, 0.0f, 1.0f}},
+                      SteeringCase{"BesideHeadingAway", true, {-2.0f, 0.0f, -0.5f}, {0.0f, 0.0f, -1.0f}},
+                      SteeringCase{"RunBesideTheTracer", false, {3.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}}),
+    [](const ::testing::TestParamInfo<SteeringCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PlayerTest, ADashThatEndedPastTheExitGoesOnFromThere)
+{
+    engine::SceneObject* exitPoint = world.CreateObject("Exit");
+    exitPoint->GetTransform().SetPosition(glm::vec3(0.0f, 0.0f, 10.0f));
+    InteractionArea* area = AddArea(-5.0f, {AddFakeItem()});
+    area->AreaExitPoint = exitPoint->Handle();
+    player->Doc.ActiveInteractionArea = engine::WeakOf(area);
+    player->GetTransform().SetPosition(glm::vec3(1.0f, 0.02f, 14.0f));
+    player->ChangeState<PlayerGoToTracer>();
+    EXPECT_NEAR(tracer->GetTransform().Position().z, 14.0f, 0.01f);
+    ASSERT_TRUE(RunUntilState("PlayerFollowingSpline", 60 * 3));
+    EXPECT_GT(PlayerPosition().z, 13.5f); // it never ran back
+}
+
+TEST_F(PlayerTest, AnAreaClearWhenItWakesLetsTheHeroGoOn)
+{
+    FakeItem* item = AddFakeItem();
+    InteractionArea* area = AddArea(6.0f, {item});
+    area->OnInteractionItemClear(item); // cut down before the area woke
+    StartGame();
+    ASSERT_TRUE(RunUntilEntered("PlayerReadyForSelectionInZone"));
+    EXPECT_TRUE(RunUntilState("PlayerFollowingSpline", 60 * 3)) << "still " << State();
+}
+
+TEST_F(PlayerTest, FallingOffTheBoardKillsOnce)
+{
+    floor->GetTransform().SetPosition(glm::vec3(0.0f, -0.5f, -5.0f)); // now ends at z = 5
+    floor->GetComponent<engine::BoxCollider>()->size = glm::vec3(40.0f, 1.0f, 20.0f);
+    floor->GetComponent<engine::BoxCollider>()->RefreshShape();
+    StartGame();
+    ASSERT_TRUE(RunUntilState("PlayerDead", 60 * 5)) << "still " << State() << " at y " << PlayerPosition().y;
+    EXPECT_LT(PlayerPosition().y, -player->m_FallDeathDepth);
+    runner.Run(60);
+    EXPECT_EQ(deadEvents.count, 1);
+}
+
+TEST_F(PlayerTest, AWonLevelStaysWon)
+{
+    AddBox("Finish", Player::FINISH_LINE_LAYER, glm::vec3(0.0f, 1.0f, 5.0f), glm::vec3(20.0f, 2.0f, 1.0f),
+           true);
+    StartGame();
+    ASSERT_TRUE(RunUntilState("PlayerWon", 120));
+    engine::SceneObject* shot =
+        AddBox("Bullet", Player::BULLET_LAYER, PlayerPosition(), glm::vec3(0.3f), true);
+    shot->AddComponent<Bullet>();
+    player->OnTriggerEnter(*shot->GetComponent<engine::Collider>());
+    EXPECT_EQ(State(), "PlayerWon");
+    EXPECT_EQ(deadEvents.count, 0);
+    EXPECT_EQ(wonEvents.count, 1);
+}
 } // namespace
