@@ -18,6 +18,7 @@ target_include_directories(recast_nav SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
 target_link_libraries(recast_nav INTERFACE ${RECAST_DetourCrowd_LIBRARY} ${RECAST_Detour_LIBRARY} ${RECAST_Recast_LIBRARY})
 
 find_package(SDL2 REQUIRED)
+find_package(SDL2_mixer REQUIRED)
 find_package(OpenGL REQUIRED)
 pkg_check_modules(IMGUI IMPORTED_TARGET imgui)
 pkg_check_modules(STB IMPORTED_TARGET stb)

@@ -4,6 +4,7 @@
 #include "game/GameSession.h"
 #include "game/scenes/BuildList.h"
 #include "game/scenes/FirstScene.h"
+#include "game/scenes/GameSounds.h"
 
 #include <cstdio>
 
@@ -37,6 +38,7 @@ int RunPlay(const PlayOptions& options)
     engine::desktop::DesktopOptions desktop;
     desktop.scriptPath = options.script;
     desktop.screenshotDir = options.screenshotDir;
+    desktop.soundDir = game::SoundsDir().string();
     const int code = engine::desktop::RunDesktop(session.World(), desktop);
     switch (code)
     {

@@ -23,6 +23,7 @@ struct DesktopOptions
     std::string title = "Tarvix";
     std::string scriptPath;    // a play script (PlayScript.h); "" plays by hand
     std::string screenshotDir; // where `shot NAME` writes NAME.png; "" is the working folder
+    std::string soundDir;      // the sounds' WAV files (MixerAudioOutput.h); "" plays silent
 
     // Observers of the input the window delivers, in screen pixels (tools and tests).
     std::function<void(const PointerEvent&)> onPointer;

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/desktop/DesktopBackend.h"
 #include "engine/desktop/DisplayCheck.h"
+#include "engine/desktop/MixerAudioOutput.h"
 #include "engine/desktop/PlayScript.h"
 
 #include <SDL.h>
@@ -61,6 +62,11 @@ int RunDesktop(World& world, const DesktopOptions& options)
         Log::Error(TAG, "renderer did not start: " + error);
         return DESKTOP_EXIT_FAILED;
     }
+    // Destroyed before the backend, which shuts SDL down.
+    MixerAudioOutput sound(options.soundDir);
+    if (!options.soundDir.empty())
+        if (const Status opened = sound.Open(); !opened)
+            Log::Warning(TAG, opened.Error() + "; the game plays without sound");
     return backend.Run(std::move(player));
 }
 

@@ -4,7 +4,9 @@
 // In order: the play script (if any) is read and checked, and a bad one is refused with
 // DESKTOP_EXIT_BAD_SCRIPT before anything opens; without a display (no DISPLAY or
 // WAYLAND_DISPLAY, and no SDL_VIDEODRIVER chosen) or without an OpenGL context it returns
-// DESKTOP_EXIT_NO_DISPLAY; otherwise it opens the window and runs the loop (DesktopBackend.h).
+// DESKTOP_EXIT_NO_DISPLAY; otherwise it opens the window, opens the sound device when the options
+// name a sound folder (no device: a warning, and the game plays silent), and runs the loop
+// (DesktopBackend.h).
 // Each failure is logged as one line under the "Desktop" tag.
 #include "engine/desktop/DesktopOptions.h"
 
