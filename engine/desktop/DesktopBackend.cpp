@@ -11,6 +11,7 @@
 #include "engine/desktop/ParticleRenderer.h"
 #include "engine/desktop/SceneRenderer.h"
 #include "engine/desktop/Screenshot.h"
+#include "engine/desktop/TrueTypeFont.h"
 #include "engine/desktop/UIPainter.h"
 #include "engine/desktop/WindowFit.h"
 #include "engine/input/InputSystem.h"
@@ -166,7 +167,27 @@ DesktopBackend::OpenResult DesktopBackend::Open(std::string& error)
     m_Overlay = std::make_unique<OverlayRenderer>();
     if (!m_Scene->Init(error) || !m_Particles->Init(error) || !m_Overlay->Init(error))
         return OpenResult::Failed;
+    LoadFont();
     return OpenResult::Opened;
+}
+
+void DesktopBackend::LoadFont()
+{
+    Result<TrueTypeFont> font = TrueTypeFont::Load(m_Options.fontPath);
+    Status uploaded = font ? m_Overlay->SetAtlas(font.Value().Atlas()) : font.As<void>();
+    if (!uploaded)
+    {
+        Log::Warning(TAG, uploaded.Error() +
+                              "; text is drawn with the built-in bitmap font (scripts/setup installs "
+                              "fonts-noto-core)");
+        return;
+    }
+    m_Font = std::make_unique<TrueTypeFont>(std::move(font).Value());
+    m_OverlayBatch.SetFont(m_Font.get());
+    const FontAtlasImage& atlas = m_Font->Atlas();
+    Log::Info(TAG, "text from " + m_Options.fontPath + ", baked at " +
+                       std::to_string(TrueTypeFont::BAKED_SIZES.size()) + " sizes into a " +
+                       std::to_string(atlas.width) + "x" + std::to_string(atlas.height) + " atlas");
 }
 
 double DesktopBackend::Now() const
@@ -357,6 +378,8 @@ void DesktopBackend::Render()
     m_Particles->Draw(view);
     // The UI on top of the scene, then the backend's own extras on top of the UI.
     m_OverlayBatch.Clear();
+    m_OverlayBatch.SetPixelScale(static_cast<float>(fit.width) /
+                                 static_cast<float>(std::max(1, screen.width)));
     PaintUI(CollectDrawList(m_World), m_OverlayBatch);
     if (m_Options.overlay)
         m_Options.overlay(m_OverlayBatch);

@@ -12,7 +12,8 @@
 //      (-> SetApplicationFocus(false), then World::Quit, then the loop stops: see CloseLikeAPhone)
 //   3. World::Frame(real seconds since the last turn); its Render stage draws the main camera's
 //      view (meshes, lines, particles), then the UI's draw list, then the options' overlay,
-//      scaled into the window with bars on the spare sides
+//      scaled into the window with bars on the spare sides; text is drawn from the glyphs
+//      baked nearest its size in the window (TrueTypeFont.h)
 //   4. due script shot or quit (a quit closes as the window does), then present; stop if the
 //      world quits
 //   5. wait: vsync, and the world's TargetFrameRate when it is set (the display's rate otherwise)
@@ -39,6 +40,7 @@ namespace engine::desktop
 class SceneRenderer;
 class ParticleRenderer;
 class OverlayRenderer;
+class TrueTypeFont;
 
 class DesktopBackend
 {
@@ -68,6 +70,8 @@ private:
     void ApplyInputStep(const ScriptStep& step);
     bool TakeShot(const std::string& name);
     void Render();
+    // The TrueType font for text, or a warning and the bitmap font.
+    void LoadFont();
     void Pace(double frameStartSeconds);
     // Closing the window: the game first goes to the background (its save store writes itself
     // back there, as on a phone), then quits.
@@ -95,6 +99,7 @@ private:
     std::unique_ptr<SceneRenderer> m_Scene;
     std::unique_ptr<ParticleRenderer> m_Particles;
     std::unique_ptr<OverlayRenderer> m_Overlay;
+    std::unique_ptr<TrueTypeFont> m_Font;
     OverlayBatch m_OverlayBatch;
     bool m_CloseRequested = false;
     bool m_Minimised = false;

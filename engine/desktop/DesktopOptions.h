@@ -14,6 +14,9 @@ constexpr int DESKTOP_EXIT_FAILED = 1;     // rendering could not start, or a sc
 constexpr int DESKTOP_EXIT_NO_DISPLAY = 2; // no window system can give an OpenGL context: play headless
 constexpr int DESKTOP_EXIT_BAD_SCRIPT = 3; // the play script was refused; nothing was opened
 
+// Installed by the Debian package fonts-noto-core (scripts/setup).
+constexpr const char* DEFAULT_FONT_PATH = "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf";
+
 struct DesktopOptions
 {
     // The window's first size in window pixels; it can be resized, and the logical screen
@@ -24,6 +27,9 @@ struct DesktopOptions
     std::string scriptPath;    // a play script (PlayScript.h); "" plays by hand
     std::string screenshotDir; // where `shot NAME` writes NAME.png; "" is the working folder
     std::string soundDir;      // the sounds' WAV files (MixerAudioOutput.h); "" plays silent
+    // The TrueType font text is drawn with; when it cannot be read, a warning says so and text
+    // is drawn with the built-in bitmap font.
+    std::string fontPath = DEFAULT_FONT_PATH;
 
     // Observers of the input the window delivers, in screen pixels (tools and tests).
     std::function<void(const PointerEvent&)> onPointer;

@@ -1,45 +1,32 @@
 #include "engine/desktop/OverlayBatch.h"
 
-#include <stb/stb_easy_font.h>
+#include "engine/desktop/BitmapFont.h"
+#include "engine/desktop/TextLayout.h"
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace engine::desktop
 {
 namespace
 {
-constexpr float FONT_CAP_HEIGHT = 7.0f;   // the font's capitals are 7 units tall
-constexpr float FONT_LINE_HEIGHT = 12.0f; // and its lines 12 apart
+constexpr float TWO_PI = 6.2831853f;
+const glm::vec3 OUTLINE_RGB{0.06f, 0.07f, 0.11f};
+constexpr float OUTLINE_ALPHA = 0.9f;
+constexpr float LIGHT_TEXT = 0.5f; // luminance from which text counts as light
 
-// The font only knows printable ASCII; anything else would read past its tables.
-std::string Printable(const std::string& text)
+float Luminance(const glm::vec4& c)
 {
-    std::string clean = text;
-    for (char& c : clean)
-        if (c != '\n' && (c < 32 || c > 126))
-            c = '?';
-    return clean;
-}
-
-struct FontVertex
-{
-    float x, y, z;
-    unsigned char color[4];
-};
-
-// The font's quads for `text` at the origin, in font units, four corners each.
-std::vector<FontVertex> FontQuads(const std::string& text)
-{
-    std::string clean = Printable(text);
-    std::vector<FontVertex> quads(clean.size() * 64 + 64); // a character needs far fewer than 16 quads
-    const int count = stb_easy_font_print(0.0f, 0.0f, clean.data(), nullptr, quads.data(),
-                                          static_cast<int>(quads.size() * sizeof(FontVertex)));
-    quads.resize(static_cast<std::size_t>(count) * 4);
-    return quads;
+    return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
 }
 } // namespace
+
+OverlayBatch::OverlayBatch() : m_Font(&BitmapFont::Shared()) {}
+
+void OverlayBatch::SetFont(const OverlayFont* font)
+{
+    m_Font = font ? font : &BitmapFont::Shared();
+}
 
 void OverlayBatch::AddRect(const OverlayRect& r, const glm::vec4& color)
 {
@@ -67,58 +54,66 @@ void OverlayBatch::AddDisc(const glm::vec2& centre, float radius, const glm::vec
     segments = std::max(segments, 3);
     for (int i = 0; i < segments; ++i)
     {
-        const float a0 = 6.2831853f * static_cast<float>(i) / static_cast<float>(segments);
-        const float a1 = 6.2831853f * static_cast<float>(i + 1) / static_cast<float>(segments);
+        const float a0 = TWO_PI * static_cast<float>(i) / static_cast<float>(segments);
+        const float a1 = TWO_PI * static_cast<float>(i + 1) / static_cast<float>(segments);
         AddTriangle(centre, centre + radius * glm::vec2(std::cos(a0), std::sin(a0)),
                     centre + radius * glm::vec2(std::cos(a1), std::sin(a1)), color);
     }
 }
 
-void OverlayBatch::AddText(const std::string& text, float x, float y, float pixelHeight,
-                           const glm::vec4& color)
+void OverlayBatch::AddGlyph(const OverlayRect& r, const glm::vec2& uvLow, const glm::vec2& uvHigh,
+                            const glm::vec4& color)
 {
-    const std::vector<FontVertex> quads = FontQuads(text);
-    const float scale = pixelHeight / FONT_CAP_HEIGHT;
-    for (std::size_t q = 0; q + 3 < quads.size(); q += 4)
+    const OverlayVertex a{{r.x, r.y}, color, uvLow};
+    const OverlayVertex b{{r.x + r.width, r.y}, color, {uvHigh.x, uvLow.y}};
+    const OverlayVertex c{{r.x + r.width, r.y + r.height}, color, uvHigh};
+    const OverlayVertex d{{r.x, r.y + r.height}, color, {uvLow.x, uvHigh.y}};
+    m_Vertices.insert(m_Vertices.end(), {a, b, c, a, c, d});
+}
+
+void OverlayBatch::AddText(std::string_view text, const OverlayRect& box, float size, const glm::vec4& color,
+                           const glm::vec2& align)
+{
+    const glm::vec4 outline = TextOutlineColor(color);
+    TextFit fit;
+    fit.padding = TextPadding(box);
+    fit.outlined = outline.a > 0.0f;
+    fit.pixelScale = m_PixelScale;
+    AddTextBlock(LayOutText(*m_Font, text, box, size, align, fit), color, outline);
+}
+
+void OverlayBatch::AddTextBlock(const TextBlock& block, const glm::vec4& color, const glm::vec4& outlineColor)
+{
+    if (block.outline > 0.0f && outlineColor.a > 0.0f)
     {
-        glm::vec2 corner[4];
-        for (std::size_t k = 0; k < 4; ++k)
-            corner[k] = glm::vec2(x + quads[q + k].x * scale, y + quads[q + k].y * scale);
-        m_Vertices.insert(m_Vertices.end(), {{corner[0], color},
-                                             {corner[1], color},
-                                             {corner[2], color},
-                                             {corner[0], color},
-                                             {corner[2], color},
-                                             {corner[3], color}});
+        // The letters stamped around rings in the outline's colour: rings a few window pixels
+        // apart, stamps close enough along each that no gap shows between them.
+        const float reach = block.outline * m_PixelScale;
+        const int rings = std::max(1, static_cast<int>(std::ceil(reach / 3.0f)));
+        for (int ring = 1; ring <= rings; ++ring)
+        {
+            const float radius = block.outline * static_cast<float>(ring) / static_cast<float>(rings);
+            const int stamps =
+                std::clamp(static_cast<int>(std::lround(TWO_PI * radius * m_PixelScale / 1.5f)), 8, 32);
+            for (int k = 0; k < stamps; ++k)
+            {
+                const float angle = TWO_PI * static_cast<float>(k) / static_cast<float>(stamps);
+                const glm::vec2 offset = radius * glm::vec2(std::cos(angle), std::sin(angle));
+                for (const TextLine& line : block.lines)
+                    m_Font->DrawLine(line.text, line.pen + offset, block.size, m_PixelScale, outlineColor,
+                                     *this);
+            }
+        }
     }
+    for (const TextLine& line : block.lines)
+        m_Font->DrawLine(line.text, line.pen, block.size, m_PixelScale, color, *this);
 }
 
-void OverlayBatch::AddTextCentred(const std::string& text, const OverlayRect& box, float pixelHeight,
-                                  const glm::vec4& color)
+glm::vec4 TextOutlineColor(const glm::vec4& color)
 {
-    AddTextInBox(text, box, pixelHeight, color, glm::vec2(0.5f));
-}
-
-void OverlayBatch::AddTextInBox(const std::string& text, const OverlayRect& box, float pixelHeight,
-                                const glm::vec4& color, const glm::vec2& align)
-{
-    const glm::vec2 size = MeasureText(text, pixelHeight);
-    AddText(text, box.x + (box.width - size.x) * align.x, box.y + (box.height - size.y) * align.y,
-            pixelHeight, color);
-}
-
-glm::vec2 OverlayBatch::MeasureText(const std::string& text, float pixelHeight)
-{
-    const std::vector<FontVertex> quads = FontQuads(text);
-    if (quads.empty())
-        return glm::vec2(0.0f);
-    // The drawn extent, not the advance: the gap after the last letter would skew centring.
-    float right = 0.0f;
-    for (const FontVertex& v : quads)
-        right = std::max(right, v.x);
-    const auto breaks = static_cast<float>(std::count(text.begin(), text.end(), '\n'));
-    const float scale = pixelHeight / FONT_CAP_HEIGHT;
-    return glm::vec2(right * scale, pixelHeight + breaks * FONT_LINE_HEIGHT * scale);
+    if (Luminance(color) < LIGHT_TEXT)
+        return glm::vec4(0.0f);
+    return glm::vec4(OUTLINE_RGB, OUTLINE_ALPHA * color.a);
 }
 
 } // namespace engine::desktop

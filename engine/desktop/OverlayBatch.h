@@ -1,20 +1,24 @@
 #pragma once
-// Flat-coloured rectangles and text on top of the scene, in engine screen pixels (origin top-left,
-// y down), collected as triangles for one draw call. Text uses a small built-in stroke font
-// (printable ASCII; other characters show as '?'); `pixelHeight` is the height of a capital.
+// Flat-coloured shapes and text on top of the scene, in engine screen pixels (origin top-left,
+// y down), collected as triangles for one draw call. Text is drawn with the batch's font: a
+// TrueType font when the backend could load one, else the built-in bitmap font.
 #include <glm/glm.hpp>
 
 #include <array>
-#include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine::desktop
 {
 
+class OverlayFont;
+struct TextBlock;
+
 struct OverlayVertex
 {
     glm::vec2 position;
     glm::vec4 color;
+    glm::vec2 uv{-1.0f}; // a point of the font atlas (0..1) whose coverage scales the alpha; < 0: none
 };
 
 struct OverlayRect
@@ -28,21 +32,31 @@ struct OverlayRect
 class OverlayBatch
 {
 public:
+    OverlayBatch();
+
     void AddRect(const OverlayRect& rect, const glm::vec4& color);
     // Corners top-left, top-right, bottom-right, bottom-left (a rotated or scaled rectangle).
     void AddQuad(const std::array<glm::vec2, 4>& corners, const glm::vec4& color);
     void AddTriangle(const glm::vec2& a, const glm::vec2& b, const glm::vec2& c, const glm::vec4& color);
     void AddDisc(const glm::vec2& centre, float radius, const glm::vec4& color, int segments = 32);
-    // Text with the top of its capitals at `y`.
-    void AddText(const std::string& text, float x, float y, float pixelHeight, const glm::vec4& color);
-    // Text centred in `box` (a button's label).
-    void AddTextCentred(const std::string& text, const OverlayRect& box, float pixelHeight,
-                        const glm::vec4& color);
-    // Text placed in `box` by `align`: (0, 0) top-left, (0.5, 0.5) centred, (1, 1) bottom-right.
-    void AddTextInBox(const std::string& text, const OverlayRect& box, float pixelHeight,
-                      const glm::vec4& color, const glm::vec2& align);
-    // Width and height of the text: capital height, plus a line's height per line break.
-    static glm::vec2 MeasureText(const std::string& text, float pixelHeight);
+    // A glyph's rectangle, textured from the atlas between `uvLow` and `uvHigh`.
+    void AddGlyph(const OverlayRect& rect, const glm::vec2& uvLow, const glm::vec2& uvHigh,
+                  const glm::vec4& color);
+
+    // Text of font size `size` fitted into `box` (TextLayout.h) and placed by `align`: (0, 0)
+    // top-left, (0.5, 0.5) centred, (1, 1) bottom-right. Light text gets a dark outline
+    // (TextOutlineColor), so it reads over the scene.
+    void AddText(std::string_view text, const OverlayRect& box, float size, const glm::vec4& color,
+                 const glm::vec2& align = glm::vec2(0.5f));
+    // A laid-out block, its outline (when it has one) under its letters.
+    void AddTextBlock(const TextBlock& block, const glm::vec4& color, const glm::vec4& outlineColor);
+
+    // nullptr: the built-in bitmap font. The font must outlive its use here.
+    void SetFont(const OverlayFont* font);
+    const OverlayFont& Font() const { return *m_Font; }
+    // Window pixels per screen pixel, for fonts that bake glyphs at sizes.
+    void SetPixelScale(float scale) { m_PixelScale = scale > 0.0f ? scale : 1.0f; }
+    float PixelScale() const { return m_PixelScale; }
 
     const std::vector<OverlayVertex>& Vertices() const { return m_Vertices; }
     bool Empty() const { return m_Vertices.empty(); }
@@ -50,6 +64,12 @@ public:
 
 private:
     std::vector<OverlayVertex> m_Vertices;
+    const OverlayFont* m_Font;
+    float m_PixelScale = 1.0f;
 };
+
+// The outline for text of `color`: dark for light text; none (alpha 0) for dark text, which sits
+// on light panels.
+glm::vec4 TextOutlineColor(const glm::vec4& color);
 
 } // namespace engine::desktop

@@ -97,22 +97,30 @@ void main()
 const char* const OVERLAY_VERTEX = R"(
 layout(location = 0) in vec2 a_Position;
 layout(location = 1) in vec4 a_Color;
+layout(location = 2) in vec2 a_Uv;
 uniform vec2 u_ScreenSize;
 out vec4 v_Color;
+out vec2 v_Uv;
 void main()
 {
     vec2 ndc = vec2(a_Position.x / u_ScreenSize.x * 2.0 - 1.0, 1.0 - a_Position.y / u_ScreenSize.y * 2.0);
     v_Color = a_Color;
+    v_Uv = a_Uv;
     gl_Position = vec4(ndc, 0.0, 1.0);
 }
 )";
 
+// Sampled for every fragment and then chosen: no texture read under a branch that differs
+// between neighbouring fragments.
 const char* const OVERLAY_FRAGMENT = R"(
 in vec4 v_Color;
+in vec2 v_Uv;
+uniform sampler2D u_Atlas;
 out vec4 o_Color;
 void main()
 {
-    o_Color = v_Color;
+    float coverage = texture(u_Atlas, max(v_Uv, vec2(0.0))).r;
+    o_Color = vec4(v_Color.rgb, v_Color.a * (v_Uv.x < 0.0 ? 1.0 : coverage));
 }
 )";
 

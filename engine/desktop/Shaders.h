@@ -14,7 +14,8 @@ extern const char* const SCENE_FRAGMENT;
 extern const char* const PARTICLE_VERTEX;
 extern const char* const PARTICLE_FRAGMENT;
 
-// Screen-space overlay in engine pixels (origin top-left). Attributes: 0 position, 1 colour.
+// Screen-space overlay in engine pixels (origin top-left). Attributes: 0 position, 1 colour,
+// 2 a point of the font atlas whose coverage scales the alpha (negative: flat colour).
 extern const char* const OVERLAY_VERTEX;
 extern const char* const OVERLAY_FRAGMENT;
 

@@ -12,7 +12,6 @@ const glm::vec4 TRACK_COLOR{0.80f, 0.81f, 0.85f, 1.0f};
 const glm::vec4 ACCENT_COLOR{0.22f, 0.55f, 0.95f, 1.0f};
 const glm::vec4 OUTLINE_COLOR{0.25f, 0.26f, 0.30f, 1.0f};
 const glm::vec4 FIELD_COLOR{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr float TEXT_PADDING = 4.0f; // pixels kept free on each side of a text
 
 OverlayRect ToRect(const ScreenRect& r)
 {
@@ -109,16 +108,8 @@ void PaintImage(const UIDrawItem& item, OverlayBatch& batch)
 void PaintText(const std::string& text, const OverlayRect& box, float fontSize, const glm::vec4& color,
                const glm::vec2& align, OverlayBatch& batch)
 {
-    if (text.empty() || fontSize <= 0.0f)
-        return;
-    float capHeight = fontSize * CAP_HEIGHT_PER_FONT_SIZE;
-    // A label wider than its rectangle is shrunk rather than spilling over its neighbours.
-    const float room = box.width - 2.0f * TEXT_PADDING;
-    const float width = OverlayBatch::MeasureText(text, capHeight).x;
-    if (width > room && room > 0.0f)
-        capHeight *= room / width;
-    const OverlayRect inner{box.x + TEXT_PADDING, box.y, std::max(0.0f, room), box.height};
-    batch.AddTextInBox(text, inner, capHeight, color, align);
+    if (!text.empty() && fontSize > 0.0f)
+        batch.AddText(text, box, fontSize, color, align);
 }
 
 void PaintSlider(const UIDrawItem& item, OverlayBatch& batch)

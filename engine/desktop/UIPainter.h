@@ -1,7 +1,7 @@
 #pragma once
 // Turns the UI's draw list into overlay geometry: images (tinted while pressed, hovered or
 // switched off; filled horizontally, vertically or radially), texts placed by their alignment
-// and shrunk to fit their rectangle's width, sliders, toggles, drop-downs and the joystick.
+// and kept inside their rectangle (TextLayout.h), sliders, toggles, drop-downs and the joystick.
 // Sprites are drawn as their colour: the desktop loads no pictures yet.
 #include "engine/desktop/OverlayBatch.h"
 #include "engine/ui/UIDrawItem.h"
@@ -10,9 +10,6 @@
 
 namespace engine::desktop
 {
-
-// A font size is the line's height; capitals take this much of it.
-constexpr float CAP_HEIGHT_PER_FONT_SIZE = 0.7f;
 
 void PaintUI(const std::vector<UIDrawItem>& items, OverlayBatch& batch);
 

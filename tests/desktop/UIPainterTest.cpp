@@ -1,5 +1,7 @@
 #include "engine/desktop/UIPainter.h"
 
+#include "engine/desktop/TextLayout.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -112,10 +114,11 @@ TEST(UIPainter, HorizontalFillsStartLeftAndVerticalFillsStartAtTheBottom)
 TEST(UIPainter, TextsFollowTheirAlignmentInsideTheirRectangle)
 {
     const ScreenRect box{100, 100, 300, 80};
+    const float pad = TextPadding({100, 100, 300, 80});
     const struct
     {
         TextAlignment alignment;
-        bool left, top, right, bottom; // which edges the text touches (padding aside)
+        bool left, top, right, bottom; // which edges the text meets, padding kept
     } cases[] = {
         {TextAlignment::TopLeft, true, true, false, false},
         {TextAlignment::BottomRight, false, false, true, true},
@@ -130,26 +133,27 @@ TEST(UIPainter, TextsFollowTheirAlignmentInsideTheirRectangle)
         OverlayBatch batch;
         PaintUI({item}, batch);
         const Bounds b = BoundsOf(batch);
-        EXPECT_EQ(std::abs(b.low.x - 104.0f) < 0.01f, c.left);
-        EXPECT_EQ(std::abs(b.low.y - 100.0f) < 0.01f, c.top);
-        EXPECT_EQ(std::abs(b.high.x - 396.0f) < 0.01f, c.right);
-        EXPECT_EQ(std::abs(b.high.y - 180.0f) < 0.01f, c.bottom);
-        EXPECT_NEAR(b.high.y - b.low.y, 20.0f * CAP_HEIGHT_PER_FONT_SIZE, 0.01f)
-            << "capitals 0.7 of the size";
+        EXPECT_EQ(std::abs(b.low.x - (100.0f + pad)) < 0.01f, c.left);
+        EXPECT_EQ(std::abs(b.low.y - (100.0f + pad)) < 0.01f, c.top);
+        EXPECT_EQ(std::abs(b.high.x - (400.0f - pad)) < 0.01f, c.right);
+        EXPECT_EQ(std::abs(b.high.y - (180.0f - pad)) < 0.01f, c.bottom);
+        EXPECT_NEAR(b.high.y - b.low.y, batch.Font().CapHeight(20.0f), 0.01f) << "the size kept";
     }
 }
 
-TEST(UIPainter, ALabelTooWideForItsButtonShrinksToFit)
+TEST(UIPainter, ALabelTooLargeForItsButtonStaysInsideIt)
 {
     UIDrawItem item = Item(UIDrawKind::Text, {0, 0, 200, 60});
     item.text = "CONTINUE WITHOUT REWARD";
     item.fontSize = 40.0f;
     OverlayBatch batch;
     PaintUI({item}, batch);
+    ASSERT_FALSE(batch.Empty());
     const Bounds b = BoundsOf(batch);
-    EXPECT_GE(b.low.x, 4.0f - 0.01f);
-    EXPECT_LE(b.high.x, 196.0f + 0.01f);
-    EXPECT_LT(b.high.y - b.low.y, 40.0f * CAP_HEIGHT_PER_FONT_SIZE);
+    EXPECT_GE(b.low.x, 0.0f);
+    EXPECT_GE(b.low.y, 0.0f);
+    EXPECT_LE(b.high.x, 200.0f);
+    EXPECT_LE(b.high.y, 60.0f);
 }
 
 TEST(UIPainter, SliderHandleSitsAtTheValue)

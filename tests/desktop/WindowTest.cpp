@@ -1,7 +1,9 @@
 // Opens real windows: under Xvfb when DISPLAY is set (xvfb-run -a), otherwise through the
 // window system's offscreen driver, which draws with OpenGL without any X server.
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/desktop/RunDesktop.h"
+#include "engine/desktop/WindowFit.h"
 #include "engine/input/InputSystem.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
@@ -157,7 +159,7 @@ TEST_F(WindowTest, DrawsTheSceneFromTheMainCameraWithLinesAndOverlay)
     options.overlay = [](OverlayBatch& batch)
     {
         batch.AddRect({20, 860, 200, 60}, glm::vec4(1, 1, 1, 1));
-        batch.AddTextCentred("OK", {20, 860, 200, 60}, 28, glm::vec4(0, 0, 0, 1));
+        batch.AddText("OK", {20, 860, 200, 60}, 28, glm::vec4(0, 0, 0, 1));
     };
     ASSERT_EQ(Play("at 0.05 shot scene\nat 0.05 quit\n"), DESKTOP_EXIT_OK);
     const Picture shot = ReadPicture(dir / "scene.png");
@@ -334,4 +336,107 @@ TEST_F(WindowTest, AShotThatCannotBeWrittenFailsTheRun)
     options.screenshotDir = dir.WriteFile("not-a-folder", "x").string();
     EXPECT_EQ(Play("at 0 shot blocked\nat 0 quit\n"), DESKTOP_EXIT_FAILED);
 }
+
+// Labels over the scene at a few window sizes: light letters with a dark outline, all of it inside
+// the label's rectangle, drawn from the TrueType font or, when it is missing, the bitmap font.
+struct TextWindowCase
+{
+    int windowWidth, windowHeight;
+    bool fontMissing;
+};
+
+class WindowTextTest : public WindowTest, public ::testing::WithParamInterface<TextWindowCase>
+{
+};
+
+TEST_P(WindowTextTest, LabelsAreOutlinedAndStayInsideTheirRectangles)
+{
+    const TextWindowCase c = GetParam();
+    RenderSettings::Of(world).clearColor = glm::vec4(0, 0, 1, 1);
+    SceneObject* camera = world.CreateObject("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->AddComponent<Camera>();
+    SceneObject* canvas = world.CreateObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    struct Label
+    {
+        const char* text;
+        glm::vec2 position, size;
+        float fontSize;
+    };
+    const Label labels[] = {
+        {"TARVIX", {40, 100}, {460, 120}, 88},
+        {"Touch the hero, draw through the enemies", {150, 400}, {240, 110}, 32}, // has to wrap
+        {"1,234", {380, 40}, {120, 40}, 40},                                      // has to shrink
+    };
+    for (const Label& l : labels)
+    {
+        SceneObject* object = world.CreateObject(l.text, canvas);
+        object->AddComponent<UIRect>()->Place(glm::vec2(0.0f), l.position, l.size, glm::vec2(0.0f));
+        auto* text = object->AddComponent<Text>();
+        text->text = l.text;
+        text->fontSize = l.fontSize;
+        text->color = glm::vec4(1.0f);
+    }
+    options.windowWidth = c.windowWidth;
+    options.windowHeight = c.windowHeight;
+    if (c.fontMissing)
+        options.fontPath = (dir.Path() / "no-such-font.ttf").string();
+    LogCapture log;
+    ASSERT_EQ(Play("at 0.05 shot text\nat 0.05 quit\n"), DESKTOP_EXIT_OK);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "no-such-font.ttf"), c.fontMissing ? 1 : 0);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "bitmap font"), c.fontMissing ? 1 : 0);
+
+    const Picture shot = ReadPicture(dir / "text.png");
+    ASSERT_EQ(shot.width, c.windowWidth);
+    const PixelRect fit = FitScreen(c.windowWidth, c.windowHeight, 540, 960);
+    const float scale = static_cast<float>(fit.width) / 540.0f;
+    const auto labelAt = [&](int x, int y) -> const Label*
+    {
+        const float sx = static_cast<float>(x - fit.x) / scale, sy = static_cast<float>(y - fit.y) / scale;
+        const float margin = 1.0f / scale; // a pixel's edge blended across a rectangle's border
+        for (const Label& l : labels)
+            if (sx >= l.position.x - margin && sx < l.position.x + l.size.x + margin &&
+                sy >= l.position.y - margin && sy < l.position.y + l.size.y + margin)
+                return &l;
+        return nullptr;
+    };
+    std::vector<int> letters(3, 0), outline(3, 0);
+    int stray = 0;
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x)
+        {
+            const glm::ivec3 p = shot.At(x, y);
+            const bool bar = x < fit.x || x >= fit.x + fit.width || y < fit.y || y >= fit.y + fit.height;
+            if (p == glm::ivec3(0, 0, 255) || (bar && p == glm::ivec3(0)))
+                continue;
+            const Label* l = labelAt(x, y);
+            if (!l)
+            {
+                ++stray;
+                continue;
+            }
+            const auto i = static_cast<std::size_t>(l - labels);
+            if (p.r > 245 && p.g > 245 && p.b > 245)
+                ++letters[i];
+            else if (p.r < 40 && p.g < 40 && p.b < 80)
+                ++outline[i];
+        }
+    EXPECT_EQ(stray, 0) << "ink outside every label's rectangle";
+    for (std::size_t i = 0; i < 3; ++i)
+    {
+        EXPECT_GT(letters[i], 40 * scale * scale) << labels[i].text;
+        EXPECT_GT(outline[i], 40 * scale * scale) << labels[i].text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowTextTest,
+                         ::testing::Values(TextWindowCase{540, 960, false}, TextWindowCase{270, 480, false},
+                                           TextWindowCase{810, 1000, false}, TextWindowCase{540, 960, true}),
+                         [](const ::testing::TestParamInfo<TextWindowCase>& info)
+                         {
+                             return std::to_string(info.param.windowWidth) + "x" +
+                                    std::to_string(info.param.windowHeight) +
+                                    (info.param.fontMissing ? "WithoutTheFont" : "");
+                         });
 } // namespace
