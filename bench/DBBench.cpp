@@ -21,10 +21,10 @@ void BM_CommitDB_1MB(benchmark::State& state)
         db->SetPayloadJson(record.key, std::move(record.value));
     for (auto _ : state)
     {
-        engine::IoResult result = db->CommitDB();
-        if (!result.ok)
+        engine::Status result = db->CommitDB();
+        if (!result)
         {
-            state.SkipWithError(result.error.c_str());
+            state.SkipWithError(result.Error().c_str());
             break;
         }
     }

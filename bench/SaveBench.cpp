@@ -26,10 +26,10 @@ void BM_SaveStoreCommit_1MB(benchmark::State& state)
 
     for (auto _ : state)
     {
-        engine::IoResult result = store.Commit();
-        if (!result.ok)
+        engine::Status result = store.Commit();
+        if (!result)
         {
-            state.SkipWithError(result.error.c_str());
+            state.SkipWithError(result.Error().c_str());
             break;
         }
     }

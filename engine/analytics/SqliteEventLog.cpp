@@ -1,5 +1,6 @@
 #include "engine/analytics/SqliteEventLog.h"
 
+#include "engine/analytics/SeamVfs.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 
@@ -154,7 +155,8 @@ bool SqliteEventLog::Open(std::string& damage)
             ReportOpenFailure(reason);
         return false;
     };
-    if (sqlite3_open_v2(path.c_str(), &database->db, flags, nullptr) != SQLITE_OK)
+    // Through the seam every file of the game writes through, so tests can fail its calls.
+    if (sqlite3_open_v2(path.c_str(), &database->db, flags, SeamVfsName()) != SQLITE_OK)
         return fail(database->LastError(), false);
     // SQLite opens a write-protected file read-only without an error; every insert would fail.
     if (sqlite3_db_readonly(database->db, "main") == 1)
@@ -184,10 +186,10 @@ bool SqliteEventLog::Open(std::string& damage)
 
 void SqliteEventLog::SetAsideAndStartAgain(const std::string& damage)
 {
-    std::string moveError;
-    m_AsidePath = MoveAsideCorrupt(m_Path, &moveError);
-    if (m_AsidePath.empty())
-        return ReportOpenFailure("the file is damaged (" + damage + ") and " + moveError);
+    Result<std::filesystem::path> aside = MoveAsideCorrupt(m_Path);
+    if (!aside)
+        return ReportOpenFailure("the file is damaged (" + damage + ") and " + aside.Error());
+    m_AsidePath = aside.Value();
     // The write-ahead file belongs to the damaged file: replayed into a new one it would damage that too.
     const std::string wal = m_Path.string() + "-wal";
     const std::string asideWal = m_AsidePath.string() + "-wal";

@@ -1,5 +1,8 @@
 #include "engine/core/AtomicFile.h"
 
+#include "engine/core/FileCalls.h"
+#include "engine/core/Log.h"
+
 #include <fmt/format.h>
 
 #include <cerrno>
@@ -13,6 +16,9 @@ namespace engine
 {
 namespace
 {
+// Past this many taken names the folder is not one a save can be written in.
+constexpr int MAX_TEMPORARY_NAMES = 16;
+
 std::string Reason(int error)
 {
     return std::strerror(error);
@@ -23,7 +29,7 @@ int OpenRetrying(const char* path, int flags, mode_t mode = 0)
 {
     int fd;
     do
-        fd = ::open(path, flags, mode);
+        fd = FileCalls::Current().Open(path, flags, mode);
     while (fd < 0 && errno == EINTR);
     return fd;
 }
@@ -32,7 +38,7 @@ int FsyncRetrying(int fd)
 {
     int rc;
     do
-        rc = ::fsync(fd);
+        rc = FileCalls::Current().Fsync(fd);
     while (rc != 0 && errno == EINTR);
     return rc;
 }
@@ -43,7 +49,7 @@ bool WriteAll(int fd, std::string_view bytes)
     std::size_t done = 0;
     while (done < bytes.size())
     {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        ssize_t n = FileCalls::Current().Write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0)
         {
             if (errno == EINTR)
@@ -66,20 +72,60 @@ std::filesystem::path DirectoryOf(const std::filesystem::path& path)
     std::filesystem::path dir = path.parent_path();
     return dir.empty() ? std::filesystem::path(".") : dir;
 }
+
+// A new file of our own for the bytes. Exclusive creation never opens what is already there, a planted
+// link least of all; O_NOFOLLOW says so twice.
+int CreateTemporary(const std::filesystem::path& path, std::filesystem::path& tmp)
+{
+    constexpr int FLAGS = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    tmp = path;
+    tmp += ".tmp";
+    int fd = OpenRetrying(tmp.c_str(), FLAGS, 0666);
+    if (fd >= 0 || errno != EEXIST)
+        return fd;
+    // Left over from a crash, or planted: unlink removes a link itself, never its target.
+    if (FileCalls::Current().Unlink(tmp.c_str()) == 0)
+    {
+        fd = OpenRetrying(tmp.c_str(), FLAGS, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    // Something that cannot be removed (a folder): write beside it rather than never again.
+    const std::string base = path.string() + ".tmp-" + std::to_string(::getpid()) + "-";
+    for (int n = 1; n <= MAX_TEMPORARY_NAMES; ++n)
+    {
+        tmp = base + std::to_string(n);
+        fd = OpenRetrying(tmp.c_str(), FLAGS, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+void WarnIfLink(const std::filesystem::path& path)
+{
+    struct stat info = {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+        return;
+    std::error_code ec;
+    const std::filesystem::path target = std::filesystem::read_symlink(path, ec);
+    Log::Warning("AtomicFile", fmt::format("{} is a symbolic link (to {}); links are not followed, so the "
+                                           "link is replaced by a regular file and its target is untouched",
+                                           path.string(), ec ? std::string("?") : target.string()));
+}
 } // namespace
 
-IoResult WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes)
+Status WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes)
 {
-    std::filesystem::path tmp = path;
-    tmp += ".tmp";
-
+    FileCalls& calls = FileCalls::Current();
     auto fail = [&](const char* step, const std::filesystem::path& subject, int error)
     {
-        return IoResult::Failure(fmt::format("cannot write {}: {} {} failed: {}", path.string(), step,
-                                             subject.string(), Reason(error)));
+        return Status::Failure(fmt::format("cannot write {}: {} {} failed: {}", path.string(), step,
+                                           subject.string(), Reason(error)));
     };
 
-    int fd = OpenRetrying(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    std::filesystem::path tmp;
+    int fd = CreateTemporary(path, tmp);
     if (fd < 0)
         return fail("creating", tmp, errno);
 
@@ -88,8 +134,8 @@ IoResult WriteFileAtomic(const std::filesystem::path& path, std::string_view byt
     {
         int error = errno;
         if (fd >= 0)
-            ::close(fd);
-        ::unlink(tmp.c_str());
+            calls.Close(fd);
+        calls.Unlink(tmp.c_str());
         return fail(step, tmp, error);
     };
 
@@ -98,76 +144,32 @@ IoResult WriteFileAtomic(const std::filesystem::path& path, std::string_view byt
     // Without this the rename can reach the disk before the data does, and a power cut leaves an empty file.
     if (FsyncRetrying(fd) != 0)
         return abandon("flushing");
-    int closed = ::close(fd);
+    int closed = calls.Close(fd);
     fd = -1;
     // close() can report a deferred write error (network file systems); EINTR still closes the descriptor.
     if (closed != 0 && errno != EINTR)
         return abandon("closing");
-    if (::rename(tmp.c_str(), path.c_str()) != 0)
+    WarnIfLink(path);
+    if (calls.Rename(tmp.c_str(), path.c_str()) != 0)
         return abandon("renaming");
 
     // The rename is an entry in the directory: flush the directory so it survives a power cut too.
     std::filesystem::path dir = DirectoryOf(path);
     int dirFd = OpenRetrying(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const char* notDurable = " (the new file is in place, but a power cut may undo the rename)";
     if (dirFd < 0)
-        return fail("opening directory", dir, errno);
+        return Status::Failure(fail("opening directory", dir, errno).Error() + notDurable);
     int synced = FsyncRetrying(dirFd);
     int syncError = errno;
-    ::close(dirFd);
+    // Closing a directory read-only cannot lose data: its result does not matter.
+    calls.Close(dirFd);
     // EINVAL: this file system cannot flush directories; there is nothing more to do.
     if (synced != 0 && syncError != EINVAL)
-        return fail("flushing directory", dir, syncError);
-    return IoResult::Success();
+        return Status::Failure(fail("flushing directory", dir, syncError).Error() + notDurable);
+    return Status::Success();
 }
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string* error)
-{
-    auto fail = [&](int code) -> std::optional<std::string>
-    {
-        if (error)
-            *error = fmt::format("cannot read {}: {}", path.string(), Reason(code));
-        return std::nullopt;
-    };
-
-    int fd = OpenRetrying(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return fail(errno);
-
-    struct stat info = {};
-    if (::fstat(fd, &info) != 0)
-    {
-        int code = errno;
-        ::close(fd);
-        return fail(code);
-    }
-
-    // One byte more than the size, so the read that reports the end needs no second allocation.
-    std::string content;
-    content.resize(info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : 4096);
-    std::size_t length = 0;
-    for (;;)
-    {
-        if (length == content.size())
-            content.resize(content.size() * 2);
-        ssize_t n = ::read(fd, content.data() + length, content.size() - length);
-        if (n < 0)
-        {
-            if (errno == EINTR)
-                continue;
-            int code = errno;
-            ::close(fd);
-            return fail(code);
-        }
-        if (n == 0)
-            break;
-        length += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    content.resize(length);
-    return content;
-}
-
-std::filesystem::path MoveAsideCorrupt(const std::filesystem::path& path, std::string* error)
+Result<std::filesystem::path> MoveAsideCorrupt(const std::filesystem::path& path)
 {
     std::time_t now = std::time(nullptr);
     std::tm utc = {};
@@ -188,14 +190,10 @@ std::filesystem::path MoveAsideCorrupt(const std::filesystem::path& path, std::s
     for (int counter = 1; taken(aside); ++counter)
         aside = base + "-" + std::to_string(counter);
 
-    if (::rename(path.c_str(), aside.c_str()) != 0)
-    {
-        if (error)
-            *error =
-                fmt::format("cannot move {} aside to {}: {}", path.string(), aside.string(), Reason(errno));
-        return {};
-    }
-    return aside;
+    if (FileCalls::Current().Rename(path.c_str(), aside.c_str()) != 0)
+        return Result<std::filesystem::path>::Failure(
+            fmt::format("cannot move {} aside to {}: {}", path.string(), aside.string(), Reason(errno)));
+    return Result<std::filesystem::path>::Success(aside);
 }
 
 } // namespace engine

@@ -1,36 +1,32 @@
 #pragma once
-// Durable whole-file writes and the reads and recovery that go with them (POSIX).
+// Durable whole-file writes and the recovery that goes with them (POSIX). Reading is in FileRead.h.
 //
 // WriteFileAtomic is how every file the game owns (settings, saves) reaches the disk: a reader, or the
 // next start after a crash or a power cut, sees either the old file or the new one, never a mix or a
-// truncated file.
-#include "engine/core/IoResult.h"
+// truncated file. Every call goes through FileCalls::Current().
+#include "engine/core/Result.h"
 
 #include <filesystem>
-#include <optional>
-#include <string>
 #include <string_view>
 
 namespace engine
 {
 
-// Writes `bytes` to `<path>.tmp` in the same directory, flushes it to the disk, renames it over `path`,
-// then flushes the directory so the rename itself survives a power cut.
+// Writes `bytes` to a new temporary file next to `path` (`<name>.tmp`, created exclusively and never
+// through a link: a stale one is removed first, and a name that cannot be freed, a folder say, gives way
+// to `<name>.tmp-<pid>-<n>`), flushes it to the disk, renames it over `path`, then flushes the directory
+// so the rename itself survives a power cut.
 // On failure (no space, I/O error, permission, ...) the old file is left as it was, the temporary file is
-// removed, and the result names the path, the step and the system's reason.
+// removed, and the error names the path, the step and the system's reason.
 // One exception: if only the final directory flush fails, the new file is already in place, but the
 // result still reports the failure, since the rename may not be durable.
-IoResult WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
-
-// The whole content of a file, or nothing if it cannot be opened or read (then `error`, if given,
-// says why). A missing file and an unreadable one both give nothing: callers that treat them
-// differently test for existence first.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string* error = nullptr);
+// Links are never followed: if `path` itself is a symbolic link, the link is replaced by the new file and
+// its target left untouched (a warning says so).
+Status WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 
 // Renames a file that could not be read to `<name>.corrupt-YYYYMMDD-HHMMSS` (UTC) next to it, with
 // `-1`, `-2`, ... appended if that name is taken, so the player's data is kept for inspection instead of
-// being overwritten by the next save. Returns the new path, or an empty path if the rename failed
-// (then `error`, if given, says why).
-std::filesystem::path MoveAsideCorrupt(const std::filesystem::path& path, std::string* error = nullptr);
+// being overwritten by the next save. A link is moved as a link. Returns the new path.
+Result<std::filesystem::path> MoveAsideCorrupt(const std::filesystem::path& path);
 
 } // namespace engine

@@ -1,6 +1,6 @@
 #include "engine/core/DataAsset.h"
 
-#include "engine/core/AtomicFile.h"
+#include "engine/core/FileRead.h"
 #include "engine/core/JsonPreview.h"
 
 #include <fmt/format.h>
@@ -106,23 +106,21 @@ bool Convert(const nlohmann::json& value, std::string& out, std::string& expecte
 AssetFile LoadAssetFile(const std::filesystem::path& path, int maxDepth)
 {
     std::string name = path.filename().string();
-    std::string error;
-    std::optional<std::string> text = ReadWholeFile(path, &error);
+    Result<std::string> text = ReadWholeFile(path, FileKind::Asset);
     if (!text)
-        return AssetFile{name, nullptr, name + ": " + error};
-    return ParseAssetText(std::move(name), *text, maxDepth);
+        return AssetFile{name, nullptr, name + ": " + text.Error()};
+    return ParseAssetText(std::move(name), text.Value(), maxDepth);
 }
 
 AssetFile ParseAssetText(std::string name, std::string_view text, int maxDepth)
 {
-    std::string error;
-    std::optional<nlohmann::json> root = ParseJsonBounded(text, maxDepth, error);
+    Result<nlohmann::json> root = ParseJsonBounded(text, maxDepth);
     if (!root)
     {
-        error = name + ": " + error;
+        std::string error = name + ": " + root.Error();
         return AssetFile{std::move(name), nullptr, std::move(error)};
     }
-    return AssetFile{std::move(name), std::make_shared<const nlohmann::json>(std::move(*root)), {}};
+    return AssetFile{std::move(name), std::make_shared<const nlohmann::json>(std::move(root).Value()), {}};
 }
 
 AssetReader::AssetReader(const AssetFile& file, std::vector<std::string>& errors)

@@ -57,26 +57,29 @@ JsonDepthScan ScanJsonDepth(std::string_view text, int maxDepth)
     return scan;
 }
 
-std::optional<nlohmann::json> ParseJsonBounded(std::string_view text, int maxDepth, std::string& error)
+Result<nlohmann::json> ParseJsonBounded(std::string_view text, int maxDepth)
 {
     JsonDepthScan scan = ScanJsonDepth(text, maxDepth);
     if (!scan.ok)
-    {
-        error = fmt::format("JSON nested deeper than {} levels at line {}, column {}", maxDepth, scan.line,
-                            scan.column);
-        return std::nullopt;
-    }
+        return Result<nlohmann::json>::Failure(fmt::format(
+            "JSON nested deeper than {} levels at line {}, column {}", maxDepth, scan.line, scan.column));
     try
     {
-        return nlohmann::json::parse(text);
+        return Result<nlohmann::json>::Success(nlohmann::json::parse(text));
     }
-    catch (const nlohmann::json::parse_error& e)
+    // Every error the reader can raise, not only syntax: a number past the double range (1e400) is an
+    // out-of-range error, and letting it escape would abort whichever loader met it.
+    catch (const nlohmann::json::exception& e)
     {
         // Keep "parse error at line L, column C: ..." and drop the library's "[json.exception...] " prefix.
         std::string_view what = e.what();
         std::size_t prefixEnd = what.find("] ");
-        error = std::string(prefixEnd == std::string_view::npos ? what : what.substr(prefixEnd + 2));
-        return std::nullopt;
+        return Result<nlohmann::json>::Failure(
+            std::string(prefixEnd == std::string_view::npos ? what : what.substr(prefixEnd + 2)));
+    }
+    catch (const std::exception& e)
+    {
+        return Result<nlohmann::json>::Failure(std::string("cannot parse: ") + e.what());
     }
 }
 

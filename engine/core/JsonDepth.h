@@ -5,9 +5,9 @@
 // hostile or damaged file with thousands of nested brackets would overflow the stack later, far from
 // the load. Refusing it up front turns that crash into an ordinary "bad file" error.
 #include "engine/core/JsonFwd.h"
+#include "engine/core/Result.h"
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,9 +30,10 @@ struct JsonDepthScan
 // `maxDepth + 1`. It does not validate the text: that is the parser's job.
 JsonDepthScan ScanJsonDepth(std::string_view text, int maxDepth = JSON_MAX_DEPTH);
 
-// The parse every loader uses: refuses text nested deeper than `maxDepth`, then parses. On failure
-// returns nothing and sets `error` to a message with the line and column.
+// The parse every loader uses: refuses text nested deeper than `maxDepth`, then parses. Any error the
+// JSON library raises (syntax, a number past the double range, ...) is a failure whose message gives the
+// line and column where the library knows them; nothing is thrown.
 // Callers include <nlohmann/json.hpp> to use the result; this header stays light.
-std::optional<nlohmann::json> ParseJsonBounded(std::string_view text, int maxDepth, std::string& error);
+Result<nlohmann::json> ParseJsonBounded(std::string_view text, int maxDepth);
 
 } // namespace engine

@@ -21,18 +21,18 @@ Record& Current()
 }
 } // namespace
 
-void SaveHealth::Note(const std::filesystem::path& file, const IoResult& result)
+void SaveHealth::Note(const std::filesystem::path& file, const Status& result)
 {
     Record& record = Current();
     const std::string key = file.string();
-    if (result.ok)
+    if (result)
     {
         record.unsaved.erase(key);
         return;
     }
     ++record.failures;
-    record.lastError = result.error;
-    record.unsaved[key] = result.error;
+    record.lastError = result.Error();
+    record.unsaved[key] = result.Error();
     record.unsavedLatest = key;
 }
 

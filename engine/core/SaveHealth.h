@@ -2,7 +2,7 @@
 // Whether the player's progress reached the disk this session. Every store that writes progress (the
 // save store, the stored settings) reports each write here, so that the failure the store logs is
 // also told to the player: the sim exits with its own code, the window shows a notice.
-#include "engine/core/IoResult.h"
+#include "engine/core/Result.h"
 
 #include <filesystem>
 #include <string>
@@ -14,7 +14,7 @@ class SaveHealth
 {
 public:
     // One write of `file`: a failure is counted; a success clears that file's pending failure.
-    static void Note(const std::filesystem::path& file, const IoResult& result);
+    static void Note(const std::filesystem::path& file, const Status& result);
 
     // Writes that failed since the last Reset.
     static int Failures();

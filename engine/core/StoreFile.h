@@ -5,8 +5,10 @@
 // cannot be read, does not parse, nests too deeply or holds something the store never writes is moved
 // aside (kept for inspection, see MoveAsideCorrupt), an error naming both paths is logged, and the store
 // starts from defaults. Nothing is thrown and nothing else is lost.
+#include "engine/core/FileRead.h"
 #include "engine/core/JsonDepth.h"
 #include "engine/core/JsonFwd.h"
+#include "engine/core/Result.h"
 
 #include <filesystem>
 #include <functional>
@@ -32,13 +34,13 @@ struct StoreOpenResult
     std::filesystem::path asidePath;
 };
 
-// Checks a parsed document and takes what it needs from it (it may move out of `document`). Returns false
-// and sets `error` if the document is not something the store writes; the store must then hold nothing
-// from it.
-using StoreFileAccept = std::function<bool(nlohmann::json& document, std::string& error)>;
+// Checks a parsed document and takes what it needs from it (it may move out of `document`). Fails, saying
+// why, if the document is not something the store writes; the store must then hold nothing from it.
+using StoreFileAccept = std::function<Status(nlohmann::json& document)>;
 
-// Reads and parses `path` and hands it to `accept`, applying the policy above; `tag` is the log tag.
-StoreOpenResult LoadStoreFile(const std::filesystem::path& path, std::string_view tag,
+// Reads and parses `path` (within the limits of `kind`, see FileRead.h) and hands it to `accept`, applying
+// the policy above; `tag` is the log tag.
+StoreOpenResult LoadStoreFile(const std::filesystem::path& path, std::string_view tag, FileKind kind,
                               const StoreFileAccept& accept, int maxDepth = JSON_MAX_DEPTH);
 
 } // namespace engine

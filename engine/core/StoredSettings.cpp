@@ -27,20 +27,16 @@ StoredSettings*& CurrentOverride()
     return settings;
 }
 
-// The named section of the file as an object, or nullptr if absent; false if present but not an object.
-bool Section(const nlohmann::json& document, const char* name, const nlohmann::json*& out, std::string& error)
+// The named section of the file as an object, or nullptr if absent; a failure if present but not an object.
+Result<const nlohmann::json*> Section(const nlohmann::json& document, const char* name)
 {
-    out = nullptr;
     auto it = document.find(name);
     if (it == document.end())
-        return true;
+        return Result<const nlohmann::json*>::Success(nullptr);
     if (!it->is_object())
-    {
-        error = fmt::format("\"{}\" is of type {}, not an object", name, it->type_name());
-        return false;
-    }
-    out = &*it;
-    return true;
+        return Result<const nlohmann::json*>::Failure(
+            fmt::format("\"{}\" is of type {}, not an object", name, it->type_name()));
+    return Result<const nlohmann::json*>::Success(&*it);
 }
 
 bool FitsInt(const nlohmann::json& value)
@@ -65,58 +61,50 @@ StoreOpenResult StoredSettings::Open(const std::filesystem::path& path)
 {
     m_Path = path;
     m_Values.clear();
-    return LoadStoreFile(
-        path, TAG,
-        [this](nlohmann::json& document, std::string& error)
-        {
-            if (!document.is_object())
-            {
-                error = fmt::format("the top level is of type {}, not an object", document.type_name());
-                return false;
-            }
-            const nlohmann::json* ints = nullptr;
-            const nlohmann::json* floats = nullptr;
-            const nlohmann::json* strings = nullptr;
-            if (!Section(document, INTS, ints, error) || !Section(document, FLOATS, floats, error) ||
-                !Section(document, STRINGS, strings, error))
-                return false;
+    return LoadStoreFile(path, TAG, FileKind::Settings,
+                         [this](nlohmann::json& document)
+                         {
+                             if (!document.is_object())
+                                 return Status::Failure(fmt::format(
+                                     "the top level is of type {}, not an object", document.type_name()));
+                             const Result<const nlohmann::json*> sections[] = {Section(document, INTS),
+                                                                               Section(document, FLOATS),
+                                                                               Section(document, STRINGS)};
+                             for (const auto& section : sections)
+                                 if (!section)
+                                     return section.As<void>();
+                             const nlohmann::json* ints = sections[0].Value();
+                             const nlohmann::json* floats = sections[1].Value();
+                             const nlohmann::json* strings = sections[2].Value();
 
-            // Unknown top-level members are ignored, so a newer game's file still opens in an older one.
-            std::map<std::string, Value, std::less<>> values;
-            if (ints)
-                for (const auto& [key, value] : ints->items())
-                {
-                    // A value past int's range would wrap: the file was not written by us.
-                    if (!FitsInt(value))
-                    {
-                        error = BadEntry(INTS, "int", key, value);
-                        return false;
-                    }
-                    values[key] = value.get<int>();
-                }
-            if (floats)
-                for (const auto& [key, value] : floats->items())
-                {
-                    if (!value.is_number() || !std::isfinite(value.get<float>()))
-                    {
-                        error = BadEntry(FLOATS, "float", key, value);
-                        return false;
-                    }
-                    values[key] = value.get<float>();
-                }
-            if (strings)
-                for (const auto& [key, value] : strings->items())
-                {
-                    if (!value.is_string())
-                    {
-                        error = BadEntry(STRINGS, "string", key, value);
-                        return false;
-                    }
-                    values[key] = value.get<std::string>();
-                }
-            m_Values = std::move(values);
-            return true;
-        });
+                             // Unknown top-level members are ignored, so a newer game's file still opens in
+                             // an older one.
+                             std::map<std::string, Value, std::less<>> values;
+                             if (ints)
+                                 for (const auto& [key, value] : ints->items())
+                                 {
+                                     // A value past int's range would wrap: the file was not written by us.
+                                     if (!FitsInt(value))
+                                         return Status::Failure(BadEntry(INTS, "int", key, value));
+                                     values[key] = value.get<int>();
+                                 }
+                             if (floats)
+                                 for (const auto& [key, value] : floats->items())
+                                 {
+                                     if (!value.is_number() || !std::isfinite(value.get<float>()))
+                                         return Status::Failure(BadEntry(FLOATS, "float", key, value));
+                                     values[key] = value.get<float>();
+                                 }
+                             if (strings)
+                                 for (const auto& [key, value] : strings->items())
+                                 {
+                                     if (!value.is_string())
+                                         return Status::Failure(BadEntry(STRINGS, "string", key, value));
+                                     values[key] = value.get<std::string>();
+                                 }
+                             m_Values = std::move(values);
+                             return Status::Success();
+                         });
 }
 
 template <class T>
@@ -192,12 +180,12 @@ void StoredSettings::DeleteAll()
     m_Values.clear();
 }
 
-IoResult StoredSettings::Save()
+Status StoredSettings::Save()
 {
     if (m_Path.empty())
     {
-        IoResult result = IoResult::Failure("stored settings have no file: call Open(path) before Save()");
-        Log::Error(TAG, result.error);
+        Status result = Status::Failure("stored settings have no file: call Open(path) before Save()");
+        Log::Error(TAG, result.Error());
         return result;
     }
     nlohmann::json document = {{INTS, nlohmann::json::object()},
@@ -216,12 +204,30 @@ IoResult StoredSettings::Save()
             strings[key] = std::get<std::string>(value);
     }
     // `replace`: a string with broken UTF-8 must not make every later save fail.
-    IoResult result =
+    Status result =
         WriteFileAtomic(m_Path, document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     SaveHealth::Note(m_Path, result);
-    if (!result.ok)
-        Log::Error(TAG, fmt::format("settings not saved: {}", result.error));
+    if (!result)
+        Log::Error(TAG, fmt::format("settings not saved: {}", result.Error()));
     return result;
+}
+
+void StoredSettings::RecoverUnreadableKey(std::string_view key, std::string_view reason)
+{
+    std::error_code ec;
+    const bool present = !m_Path.empty() && std::filesystem::symlink_status(m_Path, ec).type() !=
+                                                std::filesystem::file_type::not_found;
+    Result<std::filesystem::path> aside =
+        present ? MoveAsideCorrupt(m_Path) : Result<std::filesystem::path>::Failure("there is no file");
+    Log::Error(TAG,
+               fmt::format("the setting \"{}\" in {} cannot be used ({}); the file was kept as {} and the "
+                           "game goes on from the default for this setting",
+                           key, m_Path.string(), reason,
+                           aside ? aside.Value().string() : "<not moved: " + aside.Error() + ">"));
+    DeleteKey(key);
+    // The old file is gone from its place: write the rest back now, or a crash would lose it all.
+    if (!m_Path.empty())
+        (void)Save();
 }
 
 StoredSettings& StoredSettings::Current()

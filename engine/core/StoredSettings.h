@@ -6,7 +6,7 @@
 // another type than the key holds returns the default. The file is JSON,
 // {"ints":{...},"floats":{...},"strings":{...}}, written atomically (see WriteFileAtomic); opening a bad
 // file sets it aside and starts from defaults (see StoreFile.h).
-#include "engine/core/IoResult.h"
+#include "engine/core/Result.h"
 #include "engine/core/StoreFile.h"
 
 #include <filesystem>
@@ -44,7 +44,12 @@ public:
 
     // Writes every value to the file. On failure logs an error and returns it; the previous file is intact.
     // Strings that are not valid UTF-8 are saved with the bad bytes replaced by U+FFFD.
-    IoResult Save();
+    Status Save();
+
+    // A stored value its reader cannot accept (a balance below zero, say): the file is kept aside as
+    // it is, an error naming the key and `reason` is logged, the key is dropped and the rest saved at
+    // once, so nothing else is lost.
+    void RecoverUnreadableKey(std::string_view key, std::string_view reason);
 
     // The instance the game's code reads through static calls: the one given to SetCurrent, else one
     // opened on first use at DefaultPath().

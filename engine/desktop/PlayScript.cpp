@@ -1,5 +1,7 @@
 #include "engine/desktop/PlayScript.h"
 
+#include "engine/core/FileRead.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -216,16 +218,15 @@ ScriptParseResult ParsePlayScript(std::string_view text, const ScriptLimits& lim
 
 ScriptParseResult LoadPlayScript(const std::string& path, const ScriptLimits& limits)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    // A regular file of a sane size only: a FIFO would hang the start, /dev/zero would fill memory.
+    Result<std::string> text = ReadWholeFile(path, FileKind::Script);
+    if (!text)
     {
         ScriptParseResult result;
-        result.error = "cannot read the script " + path;
+        result.error = text.Error();
         return result;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParsePlayScript(text.str(), limits);
+    return ParsePlayScript(text.Value(), limits);
 }
 
 } // namespace engine::desktop

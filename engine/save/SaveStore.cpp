@@ -43,20 +43,16 @@ StoreOpenResult SaveStore::Open(const std::filesystem::path& path)
     Impl& impl = *m_Impl;
     impl.path = path;
     impl.cache = nlohmann::json::object();
-    StoreOpenResult result =
-        LoadStoreFile(path, TAG,
-                      [&impl](nlohmann::json& document, std::string& error)
-                      {
-                          if (!document.is_object())
-                          {
-                              error =
-                                  fmt::format("the top level is of type {}, not an object of saved values",
-                                              document.type_name());
-                              return false;
-                          }
-                          impl.cache = std::move(document);
-                          return true;
-                      });
+    StoreOpenResult result = LoadStoreFile(
+        path, TAG, FileKind::Save,
+        [&impl](nlohmann::json& document)
+        {
+            if (!document.is_object())
+                return Status::Failure(fmt::format(
+                    "the top level is of type {}, not an object of saved values", document.type_name()));
+            impl.cache = std::move(document);
+            return Status::Success();
+        });
     return result;
 }
 
@@ -118,23 +114,23 @@ const nlohmann::json* SaveStore::GetJson(std::string_view key) const
     return it == cache.end() ? nullptr : &*it;
 }
 
-IoResult SaveStore::Commit()
+Status SaveStore::Commit()
 {
     Impl& impl = *m_Impl;
     if (impl.path.empty())
     {
-        IoResult result = IoResult::Failure("the save store has no file: call Open(path) before Commit()");
-        Log::Error(TAG, result.error);
+        Status result = Status::Failure("the save store has no file: call Open(path) before Commit()");
+        Log::Error(TAG, result.Error());
         return result;
     }
 
     // `replace`: a string with broken UTF-8 must not make every later commit fail.
     const std::string bytes = impl.cache.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 
-    IoResult result = WriteFileAtomic(impl.path, bytes);
+    Status result = WriteFileAtomic(impl.path, bytes);
     SaveHealth::Note(impl.path, result);
-    if (!result.ok)
-        Log::Error(TAG, fmt::format("save not committed, the previous file is kept: {}", result.error));
+    if (!result)
+        Log::Error(TAG, fmt::format("save not committed: {}", result.Error()));
     return result;
 }
 

@@ -8,8 +8,8 @@
 //
 // This header names JSON values without the JSON library's full header; callers that build or read
 // values include <nlohmann/json.hpp>, or SaveStoreTyped.h for typed access.
-#include "engine/core/IoResult.h"
 #include "engine/core/JsonFwd.h"
+#include "engine/core/Result.h"
 #include "engine/core/StoreFile.h"
 
 #include <filesystem>
@@ -51,7 +51,7 @@ public:
 
     // Writes the cache to the file. On failure logs an error naming the file and returns it; the previous
     // file is intact and the cache keeps every change, so a later Commit can retry.
-    IoResult Commit();
+    Status Commit();
 
     // The file is one object holding the values, so a value may use one level less than the file may.
     static constexpr int MAX_VALUE_DEPTH = JSON_MAX_DEPTH - 1;

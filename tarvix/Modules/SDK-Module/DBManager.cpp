@@ -27,7 +27,7 @@ void DBManager::Init()
     if (opened.status != engine::StoreOpenStatus::Loaded || !m_Store.HasKey(DUMMY_KEY))
     {
         m_Store.SetJson(DUMMY_KEY, nlohmann::json(DUMMY_KEY));
-        CommitDB();
+        (void)CommitDB(); // a failure is logged; the game goes on from memory
     }
 }
 
@@ -53,13 +53,13 @@ void DBManager::OnEnable()
 void DBManager::OnApplicationFocus(bool hasFocus)
 {
     if (!hasFocus && m_Initialised)
-        CommitDB();
+        (void)CommitDB();
 }
 
 void DBManager::OnBeforeSwitchScene()
 {
     if (m_Initialised)
-        CommitDB();
+        (void)CommitDB();
 }
 
 bool DBManager::HasKey(const std::string& key) const
@@ -72,7 +72,7 @@ void DBManager::DeletePayload(const std::string& key)
     m_Store.DeleteKey(key);
 }
 
-engine::IoResult DBManager::CommitDB()
+engine::Status DBManager::CommitDB()
 {
     return m_Store.Commit();
 }
@@ -98,7 +98,7 @@ void DBManager::ClearStoredSettings()
 {
     engine::StoredSettings& settings = engine::StoredSettings::Current();
     settings.DeleteAll();
-    settings.Save();
+    (void)settings.Save();
 }
 
 const nlohmann::json* DBManager::GetPayloadJson(const std::string& key) const
@@ -114,16 +114,20 @@ void DBManager::SetPayloadJson(const std::string& key, nlohmann::json value)
 void DBManager::RecoverUnreadablePayload(const std::string& key, const std::string& reason)
 {
     const std::filesystem::path path = SavePath();
-    std::string moveError;
-    const std::filesystem::path aside =
-        std::filesystem::exists(path) ? engine::MoveAsideCorrupt(path, &moveError) : std::filesystem::path();
-    engine::Log::Error("DBManager", "the payload \"" + key + "\" in " + path.string() + " cannot be read (" +
-                                        reason + "); the file was kept as " +
-                                        (aside.empty() ? "<not moved: " + moveError + ">" : aside.string()) +
-                                        " and the game goes on from the default for this payload");
+    std::error_code ec;
+    const bool present =
+        std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found;
+    const engine::Result<std::filesystem::path> aside =
+        present ? engine::MoveAsideCorrupt(path)
+                : engine::Result<std::filesystem::path>::Failure("there is no file");
+    engine::Log::Error("DBManager",
+                       "the payload \"" + key + "\" in " + path.string() + " cannot be read (" + reason +
+                           "); the file was kept as " +
+                           (aside ? aside.Value().string() : "<not moved: " + aside.Error() + ">") +
+                           " and the game goes on from the default for this payload");
     m_Store.DeleteKey(key);
     // The old file is gone from its place: write the rest back now, or a crash would lose it all.
-    CommitDB();
+    (void)CommitDB();
 }
 
 } // namespace Tarvix::Tech

@@ -6,8 +6,8 @@
 #include "Modules/SDK-Module/ITarvixManager.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/core/IoResult.h"
 #include "engine/core/JsonFwd.h"
+#include "engine/core/Result.h"
 #include "engine/save/SaveStore.h"
 
 #include <filesystem>
@@ -30,7 +30,7 @@ public:
     bool HasKey(const std::string& key) const;
     void DeletePayload(const std::string& key);
     // Writes the in-memory copy to the save file; a failure is logged and returned, never reported as saved.
-    engine::IoResult CommitDB();
+    engine::Status CommitDB();
     void DeleteDB();
     void ClearDB() { DeleteDB(); }
     void DumpDB() const;

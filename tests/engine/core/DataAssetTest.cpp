@@ -194,6 +194,8 @@ TEST(DataAssetTest, FileThatCannotLoadReportsOnceAndReadsFailQuietly)
          "levels.json: parse error at line 3, column"},
         {"too deep", "{\"title\":" + std::string(64, '[') + std::string(64, ']') + "}",
          "levels.json: JSON nested deeper than 64 levels at line 1, column"},
+        {"number past the double range", "{\"title\":\"t\",\"rotationY\": 1e400}",
+         "levels.json: number overflow parsing '1e400'"},
     };
     for (const LoadCase& c : cases)
     {

@@ -52,13 +52,12 @@ TEST(JsonDepthTest, RefusesOnlyTextNestedPastTheLimit)
     {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(engine::ScanJsonDepth(c.text).ok, c.accepted);
-        std::string error;
-        auto parsed = engine::ParseJsonBounded(c.text, engine::JSON_MAX_DEPTH, error);
-        EXPECT_EQ(parsed.has_value(), c.accepted) << error;
+        auto parsed = engine::ParseJsonBounded(c.text, engine::JSON_MAX_DEPTH);
+        EXPECT_EQ(parsed.Ok(), c.accepted) << parsed.Error();
         if (c.accepted)
-            EXPECT_EQ(parsed->dump(), nlohmann::json::parse(c.text).dump());
+            EXPECT_EQ(parsed.Value().dump(), nlohmann::json::parse(c.text).dump());
         else
-            EXPECT_THAT(error, HasSubstr("nested deeper than 64 levels"));
+            EXPECT_THAT(parsed.Error(), HasSubstr("nested deeper than 64 levels"));
     }
 }
 
@@ -76,19 +75,34 @@ TEST(JsonDepthTest, RefusalPointsAtTheFirstBracketPastTheLimit)
     EXPECT_EQ(text[scan.offset], '[');
     EXPECT_EQ(scan.line, 3);
     EXPECT_EQ(scan.column, 6);
-    std::string error;
-    EXPECT_FALSE(engine::ParseJsonBounded(text, 3, error));
-    EXPECT_EQ(error, "JSON nested deeper than 3 levels at line 3, column 6");
+    const auto parsed = engine::ParseJsonBounded(text, 3);
+    EXPECT_FALSE(parsed.Ok());
+    EXPECT_EQ(parsed.Error(), "JSON nested deeper than 3 levels at line 3, column 6");
 }
 
 TEST(JsonDepthTest, SyntaxErrorGivesLineAndColumnWithoutLibraryPrefix)
 {
-    std::string error;
-    EXPECT_FALSE(engine::ParseJsonBounded("{\n  \"a\": 1,\n  \"b\": ]\n}", engine::JSON_MAX_DEPTH, error));
-    EXPECT_THAT(error, testing::StartsWith("parse error at line 3, column 8:"));
-    EXPECT_THAT(error, testing::Not(HasSubstr("json.exception")));
-    EXPECT_FALSE(engine::ParseJsonBounded("", engine::JSON_MAX_DEPTH, error));
-    EXPECT_THAT(error, HasSubstr("parse error"));
+    auto parsed = engine::ParseJsonBounded("{\n  \"a\": 1,\n  \"b\": ]\n}", engine::JSON_MAX_DEPTH);
+    EXPECT_FALSE(parsed.Ok());
+    EXPECT_THAT(parsed.Error(), testing::StartsWith("parse error at line 3, column 8:"));
+    EXPECT_THAT(parsed.Error(), testing::Not(HasSubstr("json.exception")));
+    parsed = engine::ParseJsonBounded("", engine::JSON_MAX_DEPTH);
+    EXPECT_FALSE(parsed.Ok());
+    EXPECT_THAT(parsed.Error(), HasSubstr("parse error"));
+}
+
+// Errors past syntax are failures too: a number beyond the double range once escaped as the library's
+// out-of-range error and aborted whichever loader read it.
+TEST(JsonDepthTest, NumbersPastTheDoubleRangeAreAFailureNotAnAbort)
+{
+    for (const char* text : {"{\"x\":1e400}", "[-1e400]", "{\"rotationY\": 1E+99999}"})
+    {
+        SCOPED_TRACE(text);
+        const auto parsed = engine::ParseJsonBounded(text, engine::JSON_MAX_DEPTH);
+        ASSERT_FALSE(parsed.Ok());
+        EXPECT_THAT(parsed.Error(), HasSubstr("number overflow"));
+        EXPECT_THAT(parsed.Error(), testing::Not(HasSubstr("json.exception")));
+    }
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "engine/core/AtomicFile.h"
 #include "engine/core/DataDir.h"
 #include "engine/core/Log.h"
+#include "support/FaultyFileCalls.h"
+#include "support/ReadBack.h"
 #include "support/TempDir.h"
 
 #include <gmock/gmock.h>
@@ -43,7 +45,7 @@ TEST_F(StoredSettingsTest, ValuesSurviveSaveAndReopen)
     settings.SetFloat("volume", 0.1f);
     settings.SetString("name", "Zoë \"the\" \\ player\n");
     settings.SetString("empty", "");
-    ASSERT_TRUE(settings.Save().ok);
+    ASSERT_TRUE(settings.Save().Ok());
 
     StoredSettings loaded = Reopened();
     EXPECT_EQ(loaded.GetInt("level"), 12);
@@ -61,7 +63,7 @@ TEST_F(StoredSettingsTest, GetterOfAnotherTypeGivesTheDefault)
     settings.SetString("text", "12");
     settings.SetInt("int", 3);
     settings.SetFloat("float", 2.5f);
-    ASSERT_TRUE(settings.Save().ok);
+    ASSERT_TRUE(settings.Save().Ok());
     // Checked in memory and again after a round trip through the file, where 3 and 3.0 look alike.
     StoredSettings loaded = Reopened();
     for (const StoredSettings* s : {&settings, &loaded})
@@ -82,7 +84,7 @@ TEST_F(StoredSettingsTest, SettingAnotherTypeReplacesTheValue)
     settings.Open(m_Path);
     settings.SetInt("key", 1);
     settings.SetString("key", "now a string");
-    ASSERT_TRUE(settings.Save().ok);
+    ASSERT_TRUE(settings.Save().Ok());
     StoredSettings loaded = Reopened();
     EXPECT_EQ(loaded.GetInt("key", -1), -1);
     EXPECT_EQ(loaded.GetString("key"), "now a string");
@@ -95,17 +97,17 @@ TEST_F(StoredSettingsTest, DeletionsReachTheFile)
     settings.SetInt("a", 1);
     settings.SetInt("b", 2);
     settings.SetString("c", "3");
-    ASSERT_TRUE(settings.Save().ok);
+    ASSERT_TRUE(settings.Save().Ok());
 
     settings.DeleteKey("a");
     settings.DeleteKey("never set");
-    ASSERT_TRUE(settings.Save().ok);
+    ASSERT_TRUE(settings.Save().Ok());
     StoredSettings afterDelete = Reopened();
     EXPECT_FALSE(afterDelete.HasKey("a"));
     EXPECT_TRUE(afterDelete.HasKey("b"));
 
     settings.DeleteAll();
-    ASSERT_TRUE(settings.Save().ok);
+    ASSERT_TRUE(settings.Save().Ok());
     StoredSettings afterDeleteAll = Reopened();
     EXPECT_FALSE(afterDeleteAll.HasKey("b"));
     EXPECT_FALSE(afterDeleteAll.HasKey("c"));
@@ -123,6 +125,7 @@ TEST_F(StoredSettingsTest, BadFileIsMovedAsideLoggedAndDefaultsUsed)
         {"string among the ints", "{\"ints\":{\"level\":\"3\"}}"},
         {"int out of range", "{\"ints\":{\"level\":3000000000}}"},
         {"float out of range", "{\"floats\":{\"v\":1e300}}"},
+        {"number past the double range", "{\"floats\":{\"x\":1e400},\"ints\":{},\"strings\":{}}"},
         {"too deep",
          "{\"strings\":{\"s\":\"x\"},\"extra\":" + std::string(64, '[') + std::string(64, ']') + "}"},
     };
@@ -139,7 +142,7 @@ TEST_F(StoredSettingsTest, BadFileIsMovedAsideLoggedAndDefaultsUsed)
 
         EXPECT_EQ(result.status, StoreOpenStatus::Recovered);
         ASSERT_FALSE(result.asidePath.empty());
-        EXPECT_EQ(engine::ReadWholeFile(result.asidePath), content);
+        EXPECT_EQ(tests::ReadBack(result.asidePath), content);
         EXPECT_FALSE(std::filesystem::exists(path));
         EXPECT_FALSE(settings.HasKey("stale"));
         EXPECT_FALSE(settings.HasKey("level"));
@@ -150,7 +153,7 @@ TEST_F(StoredSettingsTest, BadFileIsMovedAsideLoggedAndDefaultsUsed)
         EXPECT_THAT(log.Lines()[0].message, HasSubstr(result.asidePath.string()));
         // The game goes on: the next save writes a good file.
         settings.SetInt("level", 1);
-        EXPECT_TRUE(settings.Save().ok);
+        EXPECT_TRUE(settings.Save().Ok());
         EXPECT_EQ(StoredSettings().Open(path).status, StoreOpenStatus::Loaded);
     }
 }
@@ -166,18 +169,18 @@ TEST_F(StoredSettingsTest, FailedSaveKeepsOldFileReturnsAndLogsError)
     StoredSettings settings;
     settings.Open(m_Path);
     settings.SetInt("level", 1);
-    ASSERT_TRUE(settings.Save().ok);
-    const auto before = engine::ReadWholeFile(m_Path);
+    ASSERT_TRUE(settings.Save().Ok());
+    const auto before = tests::ReadBack(m_Path);
 
-    // A directory where the temporary file goes blocks the write, even for root.
-    std::filesystem::create_directory(m_Dir / "settings.json.tmp");
+    tests::FaultyFileCalls calls;
+    calls.FailCall(2, ENOSPC); // the disk fills up at the first write
     settings.SetInt("level", 2);
     engine::LogCapture log;
-    engine::IoResult result = settings.Save();
+    engine::Status result = settings.Save();
 
-    EXPECT_FALSE(result.ok);
-    EXPECT_THAT(result.error, HasSubstr(m_Path.string()));
-    EXPECT_EQ(engine::ReadWholeFile(m_Path), before);
+    EXPECT_FALSE(result.Ok());
+    EXPECT_THAT(result.Error(), HasSubstr(m_Path.string()));
+    EXPECT_EQ(tests::ReadBack(m_Path), before);
     EXPECT_EQ(log.Count(LogLevel::Error, m_Path.string()), 1);
     EXPECT_EQ(settings.GetInt("level"), 2);
 }
@@ -186,11 +189,11 @@ TEST_F(StoredSettingsTest, SaveFailsWithoutAFileOrUnderARegularFile)
 {
     engine::LogCapture log;
     StoredSettings unbound;
-    EXPECT_FALSE(unbound.Save().ok);
+    EXPECT_FALSE(unbound.Save().Ok());
 
     StoredSettings underFile;
     underFile.Open(m_Dir.WriteFile("plain", "x") / "settings.json");
-    EXPECT_FALSE(underFile.Save().ok);
+    EXPECT_FALSE(underFile.Save().Ok());
     EXPECT_EQ(log.Count(LogLevel::Error), 2);
 }
 
@@ -204,7 +207,7 @@ TEST_F(StoredSettingsTest, ValuesJsonCannotSpellAreHandledWithoutBreakingTheFile
     settings.SetFloat("gain", std::numeric_limits<float>::infinity());
     EXPECT_EQ(log.Count(LogLevel::Warning), 2);
     settings.SetString("name", "bad \xff byte");
-    ASSERT_TRUE(settings.Save().ok);
+    ASSERT_TRUE(settings.Save().Ok());
 
     StoredSettings loaded = Reopened();
     EXPECT_EQ(loaded.GetFloat("volume"), 0.5f);

@@ -3,6 +3,7 @@
 #include "engine/core/AtomicFile.h"
 #include "engine/save/SaveStore.h"
 #include "engine/save/SaveStoreTyped.h"
+#include "support/ReadBack.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +46,7 @@ constexpr int MAX_DELAY_CAP_US = 30000;
             ::_exit(5);
         ++counter;
         engine::save::Set(store, "counter", counter);
-        if (!store.Commit().ok)
+        if (!store.Commit().Ok())
             ::_exit(4);
     }
 }
@@ -79,7 +80,7 @@ TEST(CrashTest, KilledMidCommitLeavesTheLastCommittedSave)
         engine::save::Set(store, "payload", payload);
         const auto before = std::chrono::steady_clock::now();
         for (int i = 0; i < 3; ++i)
-            ASSERT_TRUE(store.Commit().ok);
+            ASSERT_TRUE(store.Commit().Ok());
         const auto commitUs =
             std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - before)
                 .count() /
@@ -123,7 +124,7 @@ TEST(CrashTest, KilledMidCommitLeavesTheLastCommittedSave)
         if (std::filesystem::exists(dir / "save.json.tmp"))
             ++killsMidWrite;
 
-        const std::optional<std::string> text = engine::ReadWholeFile(path);
+        const std::optional<std::string> text = tests::ReadBack(path);
         ASSERT_TRUE(text && !text->empty());
         const nlohmann::json save = nlohmann::json::parse(*text, nullptr, false);
         ASSERT_FALSE(save.is_discarded()) << "not JSON after a kill";

@@ -3,6 +3,8 @@
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 #include "engine/save/SaveStoreTyped.h"
+#include "support/FaultyFileCalls.h"
+#include "support/ReadBack.h"
 #include "support/TempDir.h"
 
 #include <gmock/gmock.h>
@@ -54,7 +56,7 @@ TEST_F(SaveStoreTest, TypedValuesSurviveCommitAndReopen)
     engine::save::Set(store, "name", std::string("Zoë"));
     engine::save::Set(store, "unlocked", std::vector<int>{1, 2, 5});
     store.SetJson("progress", json{{"zone", "desert"}, {"stars", {3, 2, 0}}});
-    ASSERT_TRUE(store.Commit().ok);
+    ASSERT_TRUE(store.Commit().Ok());
 
     SaveStore loaded = Opened();
     EXPECT_THAT(loaded.Keys(), ElementsAre("big", "coins", "music", "name", "progress", "ratio", "unlocked"));
@@ -79,14 +81,14 @@ TEST_F(SaveStoreTest, SetReplacesAndDeletionsReachTheFile)
     engine::save::Set(store, "b", 2);
     store.DeleteKey("b");
     store.DeleteKey("never set");
-    ASSERT_TRUE(store.Commit().ok);
+    ASSERT_TRUE(store.Commit().Ok());
     SaveStore loaded = Opened();
     EXPECT_THAT(loaded.Keys(), ElementsAre("a"));
     EXPECT_EQ(engine::save::Get<std::string>(loaded, "a", ""), "replaced");
     EXPECT_FALSE(loaded.HasKey("b"));
 
     loaded.DeleteAll();
-    ASSERT_TRUE(loaded.Commit().ok);
+    ASSERT_TRUE(loaded.Commit().Ok());
     EXPECT_THAT(Opened().Keys(), testing::IsEmpty());
 }
 
@@ -109,6 +111,8 @@ TEST_F(SaveStoreTest, BadFileIsMovedAsideLoggedAndTheStoreStartsEmpty)
         {"top level an array", "[1]"},
         {"top level a number", "12"},
         {"65 levels", "{\"deep\":" + Nested(64).dump() + "}"},
+        {"number past the double range",
+         R"({"DEFAULT_HC_CONTROLLER_PAYLOAD_KEY":{"CurrentLevelNumber":1e400}})"},
     };
     for (const auto& [name, content] : cases)
     {
@@ -121,14 +125,14 @@ TEST_F(SaveStoreTest, BadFileIsMovedAsideLoggedAndTheStoreStartsEmpty)
         auto result = store.Open(path);
 
         EXPECT_EQ(result.status, StoreOpenStatus::Recovered);
-        EXPECT_EQ(engine::ReadWholeFile(result.asidePath), content);
+        EXPECT_EQ(tests::ReadBack(result.asidePath), content);
         EXPECT_THAT(store.Keys(), testing::IsEmpty());
         ASSERT_EQ(log.Count(LogLevel::Error), 1);
         EXPECT_EQ(log.Lines()[0].tag, "SaveStore");
         EXPECT_THAT(log.Lines()[0].message, HasSubstr(path.string()));
         EXPECT_THAT(log.Lines()[0].message, HasSubstr(result.asidePath.string()));
         engine::save::Set(store, "coins", 1);
-        EXPECT_TRUE(store.Commit().ok);
+        EXPECT_TRUE(store.Commit().Ok());
         EXPECT_EQ(SaveStore().Open(path).status, StoreOpenStatus::Loaded);
     }
 }
@@ -152,7 +156,7 @@ TEST_F(SaveStoreTest, ValueTooDeepForTheFileIsRefused)
     EXPECT_FALSE(store.HasKey("deeper"));
     EXPECT_FALSE(store.HasKey("deepest"));
     EXPECT_EQ(log.Count(LogLevel::Error, "\"deeper\""), 1);
-    ASSERT_TRUE(store.Commit().ok);
+    ASSERT_TRUE(store.Commit().Ok());
     EXPECT_TRUE(Opened().HasKey("deep"));
 }
 
@@ -160,21 +164,21 @@ TEST_F(SaveStoreTest, FailedCommitKeepsTheOldFileAndTheChangesForARetry)
 {
     SaveStore store = Opened();
     engine::save::Set(store, "coins", 1);
-    ASSERT_TRUE(store.Commit().ok);
-    const auto before = engine::ReadWholeFile(m_Path);
+    ASSERT_TRUE(store.Commit().Ok());
+    const auto before = tests::ReadBack(m_Path);
 
-    // A directory where the temporary file goes blocks the write, even for root.
-    std::filesystem::create_directory(m_Dir / "save.json.tmp");
+    auto calls = std::make_unique<tests::FaultyFileCalls>();
+    calls->FailCall(2, ENOSPC); // the disk fills up at the first write
     engine::save::Set(store, "coins", 2);
     engine::LogCapture log;
-    engine::IoResult result = store.Commit();
-    EXPECT_FALSE(result.ok);
-    EXPECT_THAT(result.error, HasSubstr(m_Path.string()));
+    engine::Status result = store.Commit();
+    EXPECT_FALSE(result.Ok());
+    EXPECT_THAT(result.Error(), HasSubstr(m_Path.string()));
     EXPECT_EQ(log.Count(LogLevel::Error, m_Path.string()), 1);
-    EXPECT_EQ(engine::ReadWholeFile(m_Path), before);
+    EXPECT_EQ(tests::ReadBack(m_Path), before);
 
-    std::filesystem::remove(m_Dir / "save.json.tmp");
-    ASSERT_TRUE(store.Commit().ok);
+    calls.reset();
+    ASSERT_TRUE(store.Commit().Ok());
     EXPECT_EQ(engine::save::Get(Opened(), "coins", 0), 2);
 }
 
@@ -183,8 +187,8 @@ TEST_F(SaveStoreTest, CommitFailsUnderARegularFileOrWithoutOpen)
     engine::LogCapture log;
     SaveStore underFile;
     underFile.Open(m_Dir.WriteFile("plain", "x") / "save.json");
-    EXPECT_FALSE(underFile.Commit().ok);
-    EXPECT_FALSE(SaveStore().Commit().ok);
+    EXPECT_FALSE(underFile.Commit().Ok());
+    EXPECT_FALSE(SaveStore().Commit().Ok());
     EXPECT_EQ(log.Count(LogLevel::Error), 2);
 }
 
@@ -192,7 +196,7 @@ TEST_F(SaveStoreTest, BrokenUtf8DoesNotBreakCommit)
 {
     SaveStore store = Opened();
     engine::save::Set(store, "name", std::string("bad \xff byte"));
-    ASSERT_TRUE(store.Commit().ok);
+    ASSERT_TRUE(store.Commit().Ok());
     EXPECT_EQ(engine::save::Get<std::string>(Opened(), "name", ""), "bad \xEF\xBF\xBD byte");
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "flow/OnButtonClickLoadScene.h"
+#include "support/ReadBack.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +61,7 @@ protected:
 
     bool SaveFileHolds(const std::string& key) const
     {
-        return engine::ReadWholeFile(game.db->SavePath()).value_or("").find(key) != std::string::npos;
+        return tests::ReadBack(game.db->SavePath()).value_or("").find(key) != std::string::npos;
     }
     void MakeProgress() { SetPayload(*game.db, "progress", 3); }
     std::string OpenScene() const { return game.world.ActiveScene()->Name(); }

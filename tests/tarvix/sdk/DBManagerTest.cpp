@@ -2,6 +2,7 @@
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "support/ReadBack.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LevelPayload, levelNumber, attemptNumber, unl
 
 std::string FileText(const std::filesystem::path& p)
 {
-    return engine::ReadWholeFile(p).value_or("<missing>");
+    return tests::ReadBack(p).value_or("<missing>");
 }
 
 // One game start: a world with a DBManager on the given folder, initialised as the host would.
@@ -76,7 +77,7 @@ TEST_F(DBManagerTest, WriteBackHappensOnFocusLossAndCommitOnly)
     EXPECT_FALSE(next.db->HasKey("upgrades0"));
     next.db->OnBeforeSwitchScene();
     SetPayload(*next.db, "upgrades1", 1);
-    EXPECT_TRUE(next.db->CommitDB().ok);
+    EXPECT_TRUE(next.db->CommitDB().Ok());
     EXPECT_NE(FileText(File()).find("upgrades1"), std::string::npos);
 }
 
@@ -156,7 +157,7 @@ TEST_F(DBManagerTest, AFailedWriteIsReportedAndLeavesTheOldFile)
     GameStart broken(File() / "sub");
     engine::LogCapture log;
     SetPayload(*broken.db, "upgrades0", 3);
-    EXPECT_FALSE(broken.db->CommitDB().ok);
+    EXPECT_FALSE(broken.db->CommitDB().Ok());
     EXPECT_GE(log.Count(engine::LogLevel::Error), 1);
     EXPECT_EQ(FileText(File()), before);
 }
