@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+#include <climits>
 #include <stdexcept>
 
 namespace Tarvix::Tech
@@ -37,8 +39,19 @@ void CurrencyManager::FetchCurrencies()
     for (std::size_t i = 0; i < BindingCount<Bindings::Currency>(); ++i)
     {
         const auto currency = static_cast<Bindings::Currency>(i);
-        (*m_CurrencyToCountDict)[currency] = settings.GetInt(GetDBKey(currency), 0);
+        const int stored = settings.GetInt(GetDBKey(currency), 0);
+        (*m_CurrencyToCountDict)[currency] = stored;
+        // The game never stores a negative balance: one on disk was not written by it.
+        if (stored < 0)
+            RecoverUnreadableBalance(currency, stored);
     }
+}
+
+void CurrencyManager::RecoverUnreadableBalance(Bindings::Currency currency, int stored)
+{
+    (*m_CurrencyToCountDict)[currency] = 0;
+    engine::StoredSettings::Current().RecoverUnreadableKey(
+        GetDBKey(currency), "a balance of " + std::to_string(stored) + " is below zero");
 }
 
 void CurrencyManager::BuildDefaultCurrency()
@@ -76,24 +89,30 @@ int CurrencyManager::GetCurrencyCount(Bindings::Currency currency) const
     return Balance(currency);
 }
 
+// Balances stay from 0 to INT_MAX: a wrap would turn a rich player's balance negative, and a negative one
+// is what a load refuses.
+int CurrencyManager::Saturated(long long balance)
+{
+    return static_cast<int>(std::clamp<long long>(balance, 0, INT_MAX));
+}
+
 void CurrencyManager::SetCurrencyCount(Bindings::Currency currency, int value)
 {
-    Balance(currency) = value;
+    Balance(currency) = Saturated(value);
     Commit(currency);
 }
 
-// Wrapping, not undefined, when a balance passes the 32-bit limits: the arithmetic is unsigned.
 void CurrencyManager::IncrementCurrencyCountBy(Bindings::Currency currency, int value)
 {
     int& balance = Balance(currency);
-    balance = static_cast<int>(static_cast<unsigned>(balance) + static_cast<unsigned>(value));
+    balance = Saturated(static_cast<long long>(balance) + value);
     Commit(currency);
 }
 
 void CurrencyManager::ReduceCurrencyCountBy(Bindings::Currency currency, int value)
 {
     int& balance = Balance(currency);
-    balance = static_cast<int>(static_cast<unsigned>(balance) - static_cast<unsigned>(value));
+    balance = Saturated(static_cast<long long>(balance) - value);
     Commit(currency);
 }
 
@@ -102,7 +121,7 @@ void CurrencyManager::Commit(Bindings::Currency currency)
     const int balance = Balance(currency);
     engine::StoredSettings& settings = engine::StoredSettings::Current();
     settings.SetInt(GetDBKey(currency), balance);
-    settings.Save(); // logs its own failure; the live balance stays as set
+    (void)settings.Save(); // logs its own failure; the live balance stays as set
     if (currency == m_DefaultCurrency)
         WritePlainBalance(balance);
     if (!OnCurrencyUpdated.Empty())

@@ -3,9 +3,9 @@
 // settings and flushed at once, the default currency's balance is written into the coin panel,
 // and then the subscribers hear which currency changed (never the new balance: they read it back).
 //
-// Balances are plain 32-bit signed integers: there is no lower bound (a reduction below zero
-// stores a negative balance) and no check of the sign of a change. Callers test affordability
-// with GetCurrencyCount before they reduce.
+// Balances saturate from 0 to INT_MAX: a change past either end stops there (a reduction below
+// zero leaves 0), and a negative balance on disk is refused as unreadable. Callers test
+// affordability with GetCurrencyCount before they reduce.
 #include "Modules/SDK-Module/ITarvixManager.h"
 #include "Scripts/_CodeGen/Bindings.h"
 #include "engine/core/Component.h"
@@ -64,7 +64,9 @@ public:
     Bindings::Currency m_DefaultCurrency = Bindings::Currency::Coin;
 
 private:
+    static int Saturated(long long balance);
     void FetchCurrencies();
+    void RecoverUnreadableBalance(Bindings::Currency currency, int stored);
     void BuildDefaultCurrency();
     int& Balance(Bindings::Currency currency) const;
     // Store, flush, panel, subscribers: the steps after every change.

@@ -74,6 +74,14 @@ protected:
     {
         if (m_LevelConfigs.empty())
             return nullptr;
+        // Level numbers start at 1; anything lower (an override index of 0, say) has no configuration.
+        if (CurrentLevelNumber() < 1)
+        {
+            engine::Log::Error(engine::ShortTypeName<T1>(),
+                               "level number " + std::to_string(CurrentLevelNumber()) +
+                                   " has no level configuration: numbers start at 1");
+            return nullptr;
+        }
         const int n = Constants::GetLoopingNumber(
             CurrentLevelNumber(), static_cast<int>(m_LevelConfigs.size()), m_LevelsToLoopFrom);
         return m_LevelConfigs[static_cast<std::size_t>(n - 1)].get();

@@ -4,14 +4,24 @@
 #include "Modules/SDK-Module/DBManagerPayload.h"
 #include "Modules/SDK-Module/EventManager.h"
 #include "Modules/SDK-Module/Managers/StatsPublisher.h"
+#include "Modules/SDK-Module/PayloadField.h"
 #include "Modules/SDK-Module/TarvixSDK.h"
 #include "engine/core/Log.h"
 #include "flow/GameConfig.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace Tarvix::Tech
 {
+namespace
+{
+// The last number stays the last: a wrap would store a level that no start can build.
+int SaturatingIncrement(int number)
+{
+    return number < INT_MAX ? number + 1 : number;
+}
+} // namespace
 
 void to_json(nlohmann::json& j, const GameLevelManager::Payload& p)
 {
@@ -20,8 +30,8 @@ void to_json(nlohmann::json& j, const GameLevelManager::Payload& p)
 
 void from_json(const nlohmann::json& j, GameLevelManager::Payload& p)
 {
-    j.at("CurrentLevelNumber").get_to(p.CurrentLevelNumber);
-    j.at("AtteptNumber").get_to(p.AtteptNumber);
+    p.CurrentLevelNumber = ReadPayloadInt(j, "CurrentLevelNumber", 1);
+    p.AtteptNumber = ReadPayloadInt(j, "AtteptNumber", 1);
 }
 
 void GameLevelManager::Init()
@@ -100,14 +110,17 @@ void GameLevelManager::CompleteLevel(bool success, int currencyCollected)
     if (success)
     {
         StatsPublisher::LevelSuccess(CurrentLevelNumber(), "Level");
-        m_CurrentPayload.CurrentLevelNumber += 1;
+        m_CurrentPayload.CurrentLevelNumber = SaturatingIncrement(m_CurrentPayload.CurrentLevelNumber);
     }
     else
     {
         StatsPublisher::LevelFail(CurrentLevelNumber(), "Level");
-        m_CurrentPayload.AtteptNumber += 1;
+        m_CurrentPayload.AtteptNumber = SaturatingIncrement(m_CurrentPayload.AtteptNumber);
     }
     StorePayload();
+    // The outcome is progress a crash must not take back: commit now, not at the next focus loss.
+    if (m_DBManager)
+        (void)m_DBManager->CommitDB();
 }
 
 } // namespace Tarvix::Tech

@@ -2,8 +2,10 @@
 
 #include "Modules/SDK-Module/DBManagerPayload.h"
 #include "Modules/SDK-Module/Managers/StatsPublisher.h"
+#include "Modules/SDK-Module/PayloadField.h"
 #include "engine/core/Log.h"
 
+#include <climits>
 #include <stdexcept>
 
 namespace Tarvix::Tech
@@ -16,7 +18,7 @@ void to_json(nlohmann::json& j, const HCController::Payload& p)
 
 void from_json(const nlohmann::json& j, HCController::Payload& p)
 {
-    j.at("CurrentLevelNumber").get_to(p.CurrentLevelNumber);
+    p.CurrentLevelNumber = ReadPayloadInt(j, "CurrentLevelNumber", 1);
 }
 
 void HCController::OnBeforeBuildingLevel()
@@ -45,10 +47,16 @@ void HCController::CompleteLevel(bool success, int currencyCollected)
         StatsPublisher::LevelFail(CurrentLevelNumber(), "Level");
         return;
     }
-    m_Payload.CurrentLevelNumber += 1;
+    // The last number stays the last: a wrap would store a level that no start can build.
+    if (m_Payload.CurrentLevelNumber < INT_MAX)
+        m_Payload.CurrentLevelNumber += 1;
     m_CurrencyCollectedInLevel = currencyCollected;
     if (m_DBManager)
+    {
         SetPayload(*m_DBManager, PAYLOAD_KEY, m_Payload);
+        // A won level is progress a crash must not take back: commit now, not at the next focus loss.
+        (void)m_DBManager->CommitDB();
+    }
     StatsPublisher::LevelSuccess(CurrentLevelNumber(), "Level"); // the next level's number
 }
 

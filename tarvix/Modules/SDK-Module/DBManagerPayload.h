@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <stdexcept>
 #include <string>
 
 namespace Tarvix::Tech
@@ -23,7 +24,8 @@ T GetPayload(DBManager& db, const std::string& key, const T& defaultVal)
     {
         return stored->get<T>();
     }
-    catch (const nlohmann::json::exception& e)
+    // The library's own errors and the range checks of PayloadField.h alike.
+    catch (const std::exception& e)
     {
         db.RecoverUnreadablePayload(key, e.what());
         return defaultVal;

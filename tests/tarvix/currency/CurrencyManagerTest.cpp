@@ -99,15 +99,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ChangeCase{"Earn", 3, [](CurrencyManager& m) { m.IncrementCurrencyCountBy(Currency::Coin, 40); }, 43},
         ChangeCase{"Spend", 50, [](CurrencyManager& m) { m.ReduceCurrencyCountBy(Currency::Coin, 20); }, 30},
-        // No lower bound: callers check affordability first.
-        ChangeCase{"SpendBelowZero", 3,
-                   [](CurrencyManager& m) { m.ReduceCurrencyCountBy(Currency::Coin, 5); }, -2},
-        ChangeCase{"NegativeEarn", 3,
-                   [](CurrencyManager& m) { m.IncrementCurrencyCountBy(Currency::Coin, -4); }, -1},
+        // Balances stop at 0: a negative one is what a load refuses.
+        ChangeCase{"SpendBelowZeroStopsAtZero", 3,
+                   [](CurrencyManager& m) { m.ReduceCurrencyCountBy(Currency::Coin, 5); }, 0},
+        ChangeCase{"NegativeEarnStopsAtZero", 3,
+                   [](CurrencyManager& m) { m.IncrementCurrencyCountBy(Currency::Coin, -4); }, 0},
+        ChangeCase{"SetBelowZeroStopsAtZero", 3,
+                   [](CurrencyManager& m) { m.SetCurrencyCount(Currency::Coin, -7); }, 0},
+        ChangeCase{"NegativeSpendAtTheTopStaysThere", INT_MAX,
+                   [](CurrencyManager& m) { m.ReduceCurrencyCountBy(Currency::Coin, INT_MIN); }, INT_MAX},
         ChangeCase{"SetToTheSameValue", 9, [](CurrencyManager& m) { m.SetCurrencyCount(Currency::Coin, 9); },
                    9},
-        ChangeCase{"WrapsAtTheTop", INT_MAX,
-                   [](CurrencyManager& m) { m.IncrementCurrencyCountBy(Currency::Coin, 1); }, INT_MIN}),
+        // It once wrapped to INT_MIN.
+        ChangeCase{"StopsAtTheTop", INT_MAX - 5,
+                   [](CurrencyManager& m) { m.IncrementCurrencyCountBy(Currency::Coin, 100); }, INT_MAX}),
     [](const ::testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CurrencyManagerTest, AffordabilityIsTheCallersTestAndARefusedPurchaseChangesNothing)
@@ -136,8 +141,33 @@ TEST_F(CurrencyManagerTest, WithoutSubscribersTheDefaultBalanceIsWrittenInPlainF
     game->currency->m_CoinsUI->GetSceneObject().SetActive(false); // the panel's own subscriber leaves
     Manager().SetCurrencyCount(Currency::Coin, 12345);
     EXPECT_EQ(PanelText(), "12345");
-    Manager().SetCurrencyCount(Currency::Coin, -7);
-    EXPECT_EQ(PanelText(), "-7");
+    Manager().SetCurrencyCount(Currency::Coin, 0);
+    EXPECT_EQ(PanelText(), "0");
+}
+
+// A balance below zero is never written by the game: on disk it was damaged or edited. It is refused
+// like an unreadable payload: the file kept aside, the error logged, that balance from 0, the rest kept.
+TEST_F(CurrencyManagerTest, ANegativeStoredBalanceIsRefusedAndTheFileKeptAside)
+{
+    game.reset();
+    dir.WriteFile("settings.json", "{\"ints\":{\"" + COIN_KEY + "\":-40,\"" + STAR_KEY +
+                                       "\":7},\"strings\":{\"KEY_INVENTORY_BOUGHT\":\"a,b\"}}");
+    engine::LogCapture log;
+    StartGame();
+    EXPECT_EQ(Manager().GetCurrencyCount(Currency::Coin), 0);
+    EXPECT_EQ(Manager().GetCurrencyCount(Currency::Star), 7);
+    EXPECT_EQ(PanelText(), "0");
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, COIN_KEY), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "-40"), 1);
+    int kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        kept += entry.path().filename().string().rfind("settings.json.corrupt-", 0) == 0;
+    EXPECT_EQ(kept, 1);
+    engine::StoredSettings fresh;
+    fresh.Open(dir / "settings.json");
+    EXPECT_FALSE(fresh.HasKey(COIN_KEY));
+    EXPECT_EQ(fresh.GetInt(STAR_KEY), 7);
+    EXPECT_EQ(fresh.GetString("KEY_INVENTORY_BOUGHT"), "a,b");
 }
 
 TEST_F(CurrencyManagerTest, ASubscriberMayChangeABalanceInsideItsCallback)

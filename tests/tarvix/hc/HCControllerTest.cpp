@@ -5,7 +5,9 @@
 #include "engine/analytics/LocalSdks.h"
 #include "engine/analytics/MemoryEventLog.h"
 #include "engine/core/Headless.h"
+#include "engine/core/Log.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/save/SaveStore.h"
 #include "flow/HCControllerWithNavmesh.h"
 #include "support/TempDir.h"
 #include "tarvix/managers/ManagerHost.h"
@@ -13,6 +15,8 @@
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
+
+#include <climits>
 
 using namespace Tarvix::Tech;
 
@@ -100,6 +104,61 @@ TEST_F(HCControllerTest, WinningStoresAndReportsTheNextLevelsNumber)
     EXPECT_EQ(StoredLevel(), 5);
     EXPECT_EQ(Progression(),
               (std::vector<std::string>{"progression_start Level-4", "progression_complete Level-5"}));
+}
+
+// A won level is on disk at once: a crash or a kill before the next focus loss no longer takes it back.
+TEST_F(HCControllerTest, WinningCommitsTheSaveFileAtOnce)
+{
+    StoreLevel(4);
+    HCController* controller = MakeController<HCController>();
+    Load();
+    controller->CompleteLevel(true, 0);
+    engine::SaveStore onDisk;
+    ASSERT_EQ(onDisk.Open(db->SavePath()).status, engine::StoreOpenStatus::Loaded);
+    const nlohmann::json* stored = onDisk.GetJson(HCController::PAYLOAD_KEY);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->at("CurrentLevelNumber"), 5);
+}
+
+TEST_F(HCControllerTest, TheLastLevelNumberStaysTheLastInsteadOfWrapping)
+{
+    StoreLevel(INT_MAX);
+    HCController* controller = MakeController<HCController>();
+    Load();
+    EXPECT_NE(controller->CurrentLevelConfig(), nullptr);
+    controller->CompleteLevel(true, 0);
+    EXPECT_EQ(controller->CurrentLevelNumber(), INT_MAX);
+    EXPECT_EQ(StoredLevel(), INT_MAX);
+    Load();
+    EXPECT_NE(controller->CurrentLevelConfig(), nullptr);
+}
+
+// A stored number the game never writes once indexed before the level list on every start. It is
+// refused like any unreadable payload: the file kept aside, an error logged, level 1 played.
+TEST_F(HCControllerTest, AStoredLevelNumberOutOfRangeIsRefusedAndLevelOneIsPlayed)
+{
+    const nlohmann::json badNumbers[] = {0,   -5,  INT_MIN, 2147483648LL,           99999999999LL,
+                                         2.5, "3", nullptr, nlohmann::json::array()};
+    for (const nlohmann::json& bad : badNumbers)
+    {
+        SCOPED_TRACE(bad.dump());
+        std::filesystem::remove_all(dir.Path());
+        std::filesystem::create_directories(dir.Path());
+        ASSERT_TRUE(db->CommitDB().Ok());
+        db->SetPayloadJson(HCController::PAYLOAD_KEY, nlohmann::json{{"CurrentLevelNumber", bad}});
+        HCController* controller = MakeController<HCController>();
+        engine::LogCapture log;
+        Load();
+        EXPECT_EQ(controller->CurrentLevelNumber(), 1);
+        EXPECT_EQ(controller->CurrentLevelConfig(), controller->m_LevelConfigs[0].get());
+        EXPECT_EQ(log.Count(engine::LogLevel::Error, "CurrentLevelNumber"), 1);
+        int kept = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+            kept += entry.path().filename().string().rfind("gameData.json.corrupt-", 0) == 0;
+        EXPECT_EQ(kept, 1);
+        EXPECT_TRUE(db->HasKey(DBManager::DUMMY_KEY));         // the rest of the save is kept
+        world.DestroyImmediate(&controller->GetSceneObject()); // the next one is not a duplicate
+    }
 }
 
 TEST_F(HCControllerTest, LosingReportsTheFailureOnlyAndKeepsTheStoredNumber)
