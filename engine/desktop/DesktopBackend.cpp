@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/QuitSignal.h"
 #include "engine/core/World.h"
 #include "engine/desktop/GlHeaders.h"
 #include "engine/desktop/OverlayRenderer.h"
@@ -114,6 +115,8 @@ DesktopBackend::~DesktopBackend()
 
 DesktopBackend::OpenResult DesktopBackend::Open(std::string& error)
 {
+    // Ours before the window system's: a signal then closes the game as the window's close button does.
+    InstallQuitSignalHandlers();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     {
         error = std::string("no video driver: ") + SDL_GetError();
@@ -300,6 +303,8 @@ void DesktopBackend::RefreshSizes()
 
 void DesktopBackend::PumpEvents(bool scripted)
 {
+    if (PendingQuitSignal() != 0)
+        m_CloseRequested = true;
     SDL_Event event;
     while (SDL_PollEvent(&event))
     {

@@ -1,5 +1,6 @@
 #include "engine/core/Headless.h"
 #include "engine/core/Log.h"
+#include "engine/core/QuitSignal.h"
 #include "engine/core/SaveHealth.h"
 #include "engine/core/World.h"
 #include "game/GameSession.h"
@@ -79,6 +80,17 @@ int RunSim(const SimOptions& options)
     session.Start(0);
 
     engine::HeadlessRunner runner(world, options.frameStep);
+    // SIGTERM or SIGINT between two frames: close as a phone would (the store commits), then end.
+    engine::InstallQuitSignalHandlers();
+    runner.SetBeforeFrame(
+        [&session](long)
+        {
+            if (const int signal = engine::PendingQuitSignal())
+            {
+                session.Close();
+                engine::ExitByQuitSignal(signal);
+            }
+        });
     LevelPlay play(session, runner, options);
     for (int played = 0; played < options.levels; ++played)
     {
