@@ -1,0 +1,12 @@
+// The pool set asset: any text is read or refused with messages, never a crash.
+#include "FuzzFile.h"
+#include "Modules/SDK-Module/Managers/PoolSetAsset.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    fuzz::SilenceLog();
+    const Tarvix::Tech::PoolSetLoad load =
+        Tarvix::Tech::ParsePoolSet("PoolSet.json", std::string_view(reinterpret_cast<const char*>(data), size));
+    fuzz::Require(load.loaded || !load.errors.empty());
+    return 0;
+}
