@@ -31,8 +31,9 @@ inline const std::filesystem::path& ScratchDir()
     static const std::filesystem::path dir = []
     {
         std::error_code ec;
-        const std::filesystem::path base =
-            std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : std::filesystem::temp_directory_path();
+        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
+                                               ? "/dev/shm"
+                                               : std::filesystem::temp_directory_path();
         std::string pattern = (base / "tarvix-fuzz-XXXXXX").string();
         if (!::mkdtemp(pattern.data()))
             std::abort();

@@ -5,8 +5,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     fuzz::SilenceLog();
-    const Tarvix::Tech::ParticleSetLoad load =
-        Tarvix::Tech::ParseParticleSet("ParticleSet.json", std::string_view(reinterpret_cast<const char*>(data), size));
+    const Tarvix::Tech::ParticleSetLoad load = Tarvix::Tech::ParseParticleSet(
+        "ParticleSet.json", std::string_view(reinterpret_cast<const char*>(data), size));
     fuzz::Require(load.loaded || !load.errors.empty());
     if (load.Ok())
         (void)load.Configs();

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (opened.status != engine::StoreOpenStatus::Loaded)
         return 0;
-    fuzz::Require(store.Commit().ok);
+    fuzz::Require(store.Commit().Ok());
     engine::SaveStore reopened;
     fuzz::Require(reopened.Open(path).status == engine::StoreOpenStatus::Loaded);
     fuzz::Require(reopened.Keys() == store.Keys());

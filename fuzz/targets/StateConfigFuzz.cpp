@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!load.Ok())
         return 0;
     const Tarvix::Tech::StateConfigSO copy = load.asset->Clone();
-    const Tarvix::Tech::StateConfigLoad again = Tarvix::Tech::StateConfigSO::LoadFromJson("States.json", copy.ToJson());
+    const Tarvix::Tech::StateConfigLoad again =
+        Tarvix::Tech::StateConfigSO::LoadFromJson("States.json", copy.ToJson());
     fuzz::Require(again.Ok() && again.asset->StatesList.size() == load.asset->StatesList.size());
     return 0;
 }

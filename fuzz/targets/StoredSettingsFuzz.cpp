@@ -1,7 +1,7 @@
 // The stored settings as the game opens them: any bytes either load or are set aside, and settings
 // that loaded save to a file that loads and saves to the same bytes.
 #include "FuzzFile.h"
-#include "engine/core/AtomicFile.h"
+#include "engine/core/FileRead.h"
 #include "engine/core/StoredSettings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -20,11 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (opened.status != engine::StoreOpenStatus::Loaded)
         return 0;
-    fuzz::Require(settings.Save().ok);
-    const std::optional<std::string> first = engine::ReadWholeFile(path);
+    fuzz::Require(settings.Save().Ok());
+    const engine::Result<std::string> first = engine::ReadWholeFile(path, engine::FileKind::Settings);
     engine::StoredSettings reopened;
     fuzz::Require(reopened.Open(path).status == engine::StoreOpenStatus::Loaded);
-    fuzz::Require(reopened.Save().ok);
-    fuzz::Require(first && engine::ReadWholeFile(path) == first);
+    fuzz::Require(reopened.Save().Ok());
+    const engine::Result<std::string> second = engine::ReadWholeFile(path, engine::FileKind::Settings);
+    fuzz::Require(first && second && first.Value() == second.Value());
     return 0;
 }
