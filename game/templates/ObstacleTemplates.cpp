@@ -32,9 +32,14 @@ engine::SceneObject* BuildBarrel(engine::SceneObject* parent)
     capsule->radius = 0.55f;
     capsule->height = 1.4f;
     capsule->center = {0.0f, 0.7f, 0.0f};
-    root->AddComponent<Tarvix::Tech::BarrelObstacle>();
+    auto* barrel = root->AddComponent<Tarvix::Tech::BarrelObstacle>();
     AddVisual(*root, "Barrel", Shape::Capsule, {1.1f, 1.4f, 1.1f}, Materials().barrel, {0.0f, 0.7f, 0.0f});
     AddVisual(*root, "Band", Shape::Box, {1.14f, 0.12f, 1.14f}, Materials().gunMetal, {0.0f, 0.7f, 0.0f});
+    // The burnt patch the blast leaves on the ground, hidden until then.
+    engine::MeshRenderer* scorch = AddVisual(*root, "Scorch", Shape::Sphere, {2.4f, 0.03f, 2.4f},
+                                             Materials().scorch, {0.0f, 0.02f, 0.0f});
+    scorch->GetSceneObject().SetActive(false);
+    barrel->m_LeftBehind = scorch->GetSceneObject().Handle();
     return root;
 }
 

@@ -20,6 +20,7 @@ const SlashMaterials& Materials()
         m.bullet = engine::MakeMaterial("Bullet", {0.55f, 1.0f, 0.12f, 1.0f});
         m.bulletTrail = engine::MakeMaterial("BulletTrail", {0.80f, 1.0f, 0.55f, 1.0f});
         m.barrel = engine::MakeMaterial("Barrel", {1.0f, 0.50f, 0.10f, 1.0f});
+        m.scorch = engine::MakeMaterial("Scorch", {0.16f, 0.13f, 0.12f, 1.0f});
         m.steel = engine::MakeMaterial("Steel", {0.55f, 0.58f, 0.62f, 1.0f});
         m.crate = engine::MakeMaterial("Crate", {0.62f, 0.43f, 0.22f, 1.0f});
         m.stone = engine::MakeMaterial("Stone", {0.62f, 0.60f, 0.57f, 1.0f});

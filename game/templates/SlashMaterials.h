@@ -24,6 +24,7 @@ struct SlashMaterials
     engine::MaterialRef bullet;      // a colour nothing else in a level has
     engine::MaterialRef bulletTrail; // the streak behind it
     engine::MaterialRef barrel;
+    engine::MaterialRef scorch; // left where a barrel blew up
     engine::MaterialRef steel;
     engine::MaterialRef crate;
     engine::MaterialRef stone;

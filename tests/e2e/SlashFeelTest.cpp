@@ -1,17 +1,31 @@
 // What the player sees and feels in the shipped slash scene, played headless through the real
 // start button and scripted fingers: the level label, the gunner falling silent once the level is
-// over.
+// over, a barrel that blows up where it stands, fights framed clear of the HUD.
 #include "e2e/PlaySupport.h"
 
+#include "Modules/ForwardStack-Module/BarrelObstacle.h"
+#include "Modules/ForwardStack-Module/IObstacle.h"
+#include "Modules/SDK-Module/Managers/CameraSwitcher.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/CameraShake.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/Headless.h"
 #include "engine/core/World.h"
 #include "engine/input/ScriptedFingers.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFind.h"
+#include "engine/ui/UITree.h"
 #include "game/GameSession.h"
 #include "game/sim/LevelPlay.h"
 #include "game/ui/ButtonNames.h"
+#include "idlearcade/InteractionArea.h"
 #include "slash/Bullet.h"
+#include "slash/Enemy.h"
+#include "slash/Player.h"
+#include "slash/states/PlayerReadyForSelectionInZone.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +77,106 @@ private:
     engine::HeadlessRunner m_Runner;
 };
 
+engine::CameraBrain* Brain(engine::World& world)
+{
+    return world.FindObjectOfType<engine::CameraBrain>();
+}
+
+glm::vec2 OnScreen(engine::World& world, const glm::vec3& point)
+{
+    const glm::vec3 at = engine::Camera::Main(world)->WorldToScreenPoint(point);
+    return {at.x, at.y};
+}
+
+// The character waits in its first combat area for a stroke, and the camera has settled.
+bool RunToFirstFight(FeelGame& game)
+{
+    return game.Runner().RunUntil(
+        [&]
+        {
+            Player* player = game.World().FindObjectOfType<Player>();
+            engine::CameraBrain* brain = Brain(game.World());
+            return player && player->IsInState<PlayerReadyForSelectionInZone>() && brain &&
+                   !brain->IsBlending();
+        },
+        60 * 20);
+}
+
+// A stroke from the character's chest to `to`, one point a frame.
+std::vector<glm::vec2> StrokeTo(engine::World& world, const glm::vec3& to, int points = 30)
+{
+    const Player* player = world.FindObjectOfType<Player>();
+    const glm::vec2 from = OnScreen(world, player->GetTransform().Position() + glm::vec3(0.0f, 1.0f, 0.0f));
+    const glm::vec2 end = OnScreen(world, to);
+    std::vector<glm::vec2> path;
+    for (int i = 0; i <= points; ++i)
+        path.push_back(from + (end - from) * (static_cast<float>(i) / static_cast<float>(points)));
+    return path;
+}
+
+// The screen rectangle that holds the corners of an object's colliders.
+engine::ScreenRect ScreenBounds(engine::World& world, const engine::SceneObject& object)
+{
+    glm::vec2 low(1e9f);
+    glm::vec2 high(-1e9f);
+    for (const engine::Collider* collider : object.GetComponentsInChildren<engine::Collider>())
+    {
+        glm::vec3 min(0.0f);
+        glm::vec3 max(0.0f);
+        collider->GetBounds(min, max);
+        for (int corner = 0; corner < 8; ++corner)
+        {
+            const glm::vec3 p((corner & 1) ? max.x : min.x, (corner & 2) ? max.y : min.y,
+                              (corner & 4) ? max.z : min.z);
+            const glm::vec2 at = OnScreen(world, p);
+            low = glm::min(low, at);
+            high = glm::max(high, at);
+        }
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+bool Overlap(const engine::ScreenRect& a, const engine::ScreenRect& b)
+{
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// What of a framed fight is off the screen or drawn under a HUD panel.
+std::vector<std::string> FramingFaults(engine::World& world, InteractionArea& area)
+{
+    std::vector<engine::ScreenRect> hud;
+    for (const char* panel : {"CoinPanel", "LevelPanel"})
+        if (engine::SceneObject* object = world.FindObjectByName(panel))
+            hud.push_back(engine::ResolveFrame(*object).Bounds());
+    std::vector<std::string> faults;
+    if (hud.size() != 2)
+        faults.push_back("the HUD panels are not both shown");
+    std::vector<const engine::SceneObject*> subjects;
+    for (IInteractionItem* item : area.InteractionItemsReadOnly())
+        if (auto* enemy = dynamic_cast<Enemy*>(item))
+            subjects.push_back(&enemy->GetSceneObject());
+    glm::vec3 min(0.0f);
+    glm::vec3 max(0.0f);
+    area.GetSceneObject().GetComponent<engine::Collider>()->GetBounds(min, max);
+    for (const IObstacle* obstacle : world.FindObjectsAssignableTo<IObstacle>())
+    {
+        const glm::vec3 at = obstacle->GetTransform().Position();
+        if (at.x >= min.x && at.x <= max.x && at.z >= min.z && at.z <= max.z)
+            subjects.push_back(&obstacle->GetSceneObject());
+    }
+    const engine::ScreenRect screen{0.0f, 0.0f, 540.0f, 960.0f};
+    for (const engine::SceneObject* subject : subjects)
+    {
+        const engine::ScreenRect drawn = ScreenBounds(world, *subject);
+        if (!screen.Contains(drawn.Min()) || !screen.Contains(drawn.Max()))
+            faults.push_back(subject->Name() + " is partly off the screen");
+        for (const engine::ScreenRect& panel : hud)
+            if (Overlap(drawn, panel))
+                faults.push_back(subject->Name() + " is under a HUD panel");
+    }
+    return faults;
+}
+
 std::string LabelText(engine::World& world, const char* name)
 {
     engine::SceneObject* object = world.FindObjectByName(name);
@@ -108,4 +222,78 @@ TEST(SlashFeelTest, AGunnerFiresNoBulletOnceTheLevelIsLost)
                 ++shots;
     }
     EXPECT_EQ(shots, 0);
+}
+
+TEST(SlashFeelTest, ABarrelHitBlowsUpWhereItStandsBeforeTheFailScreen)
+{
+    FeelGame game(1);
+    engine::ScriptedFingers fingers(game.World());
+    ASSERT_TRUE(game.RunToStartButton());
+    ASSERT_TRUE(game.TapToStart(fingers));
+    ASSERT_TRUE(RunToFirstFight(game));
+    BarrelObstacle* barrel = game.World().FindObjectOfType<BarrelObstacle>();
+    ASSERT_NE(barrel, nullptr) << "level 1 has a barrel in its first area";
+    const glm::vec3 stood = barrel->GetTransform().Position();
+    fingers.Drag(engine::ScriptTime::Next(), StrokeTo(game.World(), stood + glm::vec3(0.0f, 0.5f, 0.0f)));
+
+    ASSERT_TRUE(game.Runner().RunUntil(
+        [&] { return game.World().FindObjectOfType<BarrelObstacle>() == nullptr; }, 60 * 5))
+        << "the dash never reached the barrel";
+    // Where it stood: a blast with particles in the air, a shaking camera, a scorch mark.
+    game.Runner().Run(3);
+    int particles = 0;
+    for (const engine::ParticleSystem* system : game.World().FindObjectsOfType<engine::ParticleSystem>())
+        if (glm::distance(system->GetTransform().Position(), stood) < 1.5f)
+            particles += system->ParticleCount();
+    EXPECT_GT(particles, 50);
+    engine::CameraShake* shake = Brain(game.World())->GetSceneObject().GetComponent<engine::CameraShake>();
+    ASSERT_NE(shake, nullptr);
+    EXPECT_TRUE(shake->IsShaking());
+    EXPECT_GT(glm::length(shake->Offset()), 0.0f);
+    engine::SceneObject* scorch = game.World().FindObjectByName("Scorch");
+    ASSERT_NE(scorch, nullptr);
+    EXPECT_LT(glm::distance(scorch->GetTransform().Position(), stood), 0.1f);
+
+    ASSERT_TRUE(game.Runner().RunUntil(
+        [&] { return engine::FindButton(game.World(), game::ButtonNames::RETRY) != nullptr; }, 60 * 3));
+}
+
+TEST(SlashFeelTest, EveryFightIsFramedClearOfTheHud)
+{
+    // The win bot plays each shipped level; each time the fight camera has settled on an area, the
+    // area's enemies and obstacles must be on the screen and under no HUD panel.
+    std::vector<std::string> errors;
+    const int levels = static_cast<int>(
+        game::LoadSlashLevelList(game::ShippedSlashDir(), *game::MakeSlashCatalogue(), errors).levels.size());
+    ASSERT_GT(levels, 0);
+    std::vector<std::string> faults;
+    int checked = 0;
+    for (int level = 1; level <= levels; ++level)
+    {
+        FeelGame game(level);
+        engine::World& world = game.World();
+        const InteractionArea* lastChecked = nullptr;
+        game.Runner().SetBeforeFrame(
+            [&](long)
+            {
+                engine::CameraBrain* brain = Brain(world);
+                const Player* player = world.FindObjectOfType<Player>();
+                InteractionArea* area = player ? player->ActiveArea() : nullptr;
+                engine::VirtualCamera* live = brain ? brain->ActiveCamera() : nullptr;
+                CameraSwitcher* switcher = CameraSwitcher::Instance();
+                if (!area || area == lastChecked || !live || brain->IsBlending() || !switcher ||
+                    live != switcher->VCamFor(Bindings::Cameras::TopCamera))
+                    return;
+                lastChecked = area;
+                ++checked;
+                for (const std::string& fault : FramingFaults(world, *area))
+                    faults.push_back("level " + std::to_string(level) + ": " + fault);
+            });
+        game::LevelPlay play(game.Session(), game.Runner(), game::SimOptions());
+        std::string error;
+        ASSERT_TRUE(play.PlayNext(error)) << error;
+        game.Runner().SetBeforeFrame({});
+    }
+    EXPECT_GE(checked, levels);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults, the first: " << faults.front();
 }

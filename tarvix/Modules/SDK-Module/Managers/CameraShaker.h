@@ -1,14 +1,17 @@
 #pragma once
 // Shakes the position of a camera, one shake at a time: a call while a shake runs is ignored.
+// A camera whose object carries a CameraShake (one a camera brain moves) is shaken through it.
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/tween/Tween.h"
 
 #include <mutex>
 
 namespace engine
 {
+class CameraShake;
 class SceneObject;
-}
+} // namespace engine
 
 namespace Tarvix::Tech
 {
@@ -23,8 +26,11 @@ public:
     bool IsShaking() const;
 
 private:
+    bool RunningShake() const;
+
     engine::Tween shakeTween;
-    mutable std::mutex syncLock; // makes the check-and-start of a shake one step
+    engine::Weak<engine::CameraShake> m_BrainShake; // the last brain shake started
+    mutable std::mutex syncLock;                    // makes the check-and-start of a shake one step
 };
 
 } // namespace Tarvix::Tech
