@@ -2,6 +2,7 @@
 
 #include "engine/core/FileRead.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -63,6 +64,107 @@ bool IsPlainName(const std::string& name)
             return false;
     }
     return true;
+}
+
+char Lower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool SameIgnoringCase(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (Lower(a[i]) != Lower(b[i]))
+            return false;
+    return true;
+}
+
+// Edits (insert, delete, change, ignoring case) turning `a` into `b`.
+std::size_t EditDistance(const std::string& a, const std::string& b)
+{
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j)
+        row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i)
+    {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j)
+        {
+            const std::size_t above = row[j];
+            row[j] = std::min(
+                {row[j] + 1, row[j - 1] + 1, diagonal + (Lower(a[i - 1]) == Lower(b[j - 1]) ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// The successor of a one-character name or of a name ending in a number ("F1" -> "F2"), for
+// writing runs such as "A to Z" in a list.
+std::string Next(const std::string& name)
+{
+    if (name.size() == 1)
+        return std::string(1, static_cast<char>(name[0] + 1));
+    std::size_t digits = name.size();
+    while (digits > 0 && name[digits - 1] >= '0' && name[digits - 1] <= '9')
+        --digits;
+    if (digits == name.size() || digits == 0 || name.size() - digits > 6)
+        return {};
+    return name.substr(0, digits) + std::to_string(std::stoi(name.substr(digits)) + 1);
+}
+
+// "A to Z, 1 to 9, 0, Return, ...": runs of four or more written by their ends.
+std::string CompactList(const std::vector<std::string>& names)
+{
+    std::string out;
+    for (std::size_t i = 0; i < names.size();)
+    {
+        std::size_t end = i;
+        while (end + 1 < names.size() && !Next(names[end]).empty() && names[end + 1] == Next(names[end]))
+            ++end;
+        if (!out.empty())
+            out += ", ";
+        if (end - i >= 3)
+        {
+            out += names[i] + " to " + names[end];
+            i = end + 1;
+        }
+        else
+            out += names[i++];
+    }
+    return out;
+}
+
+// The known name a mistyped one was most likely meant as: one it begins ("Esc" for "Escape"),
+// else one a couple of edits away that is long enough for that to be a slip; nullptr if none.
+const std::string* Closest(const std::string& name, const std::vector<std::string>& known)
+{
+    if (name.size() >= 2)
+        for (const std::string& k : known)
+            if (k.size() > name.size() && SameIgnoringCase(k.substr(0, name.size()), name))
+                return &k;
+    const std::string* closest = nullptr;
+    std::size_t best = 3;
+    for (const std::string& k : known)
+        if (const std::size_t d = EditDistance(name, k); d < best && 2 * d < k.size())
+        {
+            best = d;
+            closest = &k;
+        }
+    return closest;
+}
+
+std::string UnknownKey(const std::string& name, const std::vector<std::string>& known)
+{
+    std::string reason = "unknown key \"" + name + "\"";
+    if (const std::string* closest = Closest(name, known))
+        reason += " (did you mean " + *closest + "?)";
+    if (!known.empty())
+        reason += "; the keys are the window system's names, '_' for a space: " + CompactList(known);
+    return reason;
 }
 
 bool VerbFromWord(const std::string& word, ScriptVerb& verb)
@@ -133,8 +235,11 @@ void ParseLine(const std::vector<std::string>& words, const ScriptLimits& limits
         if (arguments != 1)
             throw LineError{"key needs one NAME"};
         step.name = words[3];
-        if (limits.isKeyName ? !limits.isKeyName(step.name) : !IsPlainName(step.name))
-            throw LineError{"unknown key \"" + step.name + "\""};
+        if (limits.keyNames.empty()
+                ? !IsPlainName(step.name)
+                : std::none_of(limits.keyNames.begin(), limits.keyNames.end(),
+                               [&](const std::string& k) { return SameIgnoringCase(k, step.name); }))
+            throw LineError{UnknownKey(step.name, limits.keyNames)};
         break;
     case ScriptVerb::Shot:
         if (arguments != 1)

@@ -14,7 +14,6 @@
 // blank lines are fine. A bad line is refused with its number and the reason. One finger only:
 // down, then moves, then up. While the script runs it alone drives the pointer; after its last
 // line (without a quit) the game goes on by hand.
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,8 +53,9 @@ struct ScriptLimits
 {
     int windowWidth = 0; // finger positions must lie inside the window; 0: no limit
     int windowHeight = 0;
-    // Names accepted by `key`; empty: any single word.
-    std::function<bool(const std::string&)> isKeyName;
+    // Names accepted by `key`, matched ignoring case; a refusal lists them (with the closest
+    // one first). Empty: any single word.
+    std::vector<std::string> keyNames;
 };
 
 struct ScriptParseResult

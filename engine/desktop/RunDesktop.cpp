@@ -17,13 +17,24 @@ namespace
 constexpr const char* TAG = "Desktop";
 }
 
-bool IsKnownKeyName(const std::string& name)
+const std::vector<std::string>& KnownKeyNames()
 {
-    if (name.empty())
-        return false;
-    std::string spaced = name;
-    std::replace(spaced.begin(), spaced.end(), '_', ' ');
-    return SDL_GetKeyFromName(spaced.c_str()) != SDLK_UNKNOWN;
+    // Every scancode's name that maps back to a key; the tables need no initialised video.
+    static const std::vector<std::string> names = []
+    {
+        std::vector<std::string> found;
+        for (int code = 0; code < SDL_NUM_SCANCODES; ++code)
+        {
+            std::string name = SDL_GetScancodeName(static_cast<SDL_Scancode>(code));
+            if (name.empty() || SDL_GetKeyFromName(name.c_str()) == SDLK_UNKNOWN)
+                continue;
+            std::replace(name.begin(), name.end(), ' ', '_');
+            if (std::find(found.begin(), found.end(), name) == found.end())
+                found.push_back(name);
+        }
+        return found;
+    }();
+    return names;
 }
 
 int RunDesktop(World& world, const DesktopOptions& options)
@@ -34,7 +45,7 @@ int RunDesktop(World& world, const DesktopOptions& options)
         ScriptLimits limits;
         limits.windowWidth = options.windowWidth;
         limits.windowHeight = options.windowHeight;
-        limits.isKeyName = IsKnownKeyName;
+        limits.keyNames = KnownKeyNames();
         const ScriptParseResult parsed = LoadPlayScript(options.scriptPath, limits);
         if (!parsed.ok)
         {

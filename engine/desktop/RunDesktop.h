@@ -10,6 +10,9 @@
 // Each failure is logged as one line under the "Desktop" tag.
 #include "engine/desktop/DesktopOptions.h"
 
+#include <string>
+#include <vector>
+
 namespace engine
 {
 class World;
@@ -20,8 +23,8 @@ namespace engine::desktop
 
 int RunDesktop(World& world, const DesktopOptions& options);
 
-// Whether `name` is a key the window system knows ("Escape", "Space", "A"; '_' for a space, as
-// in "Left_Shift"). Used to check play scripts.
-bool IsKnownKeyName(const std::string& name);
+// The keys the window system knows by name ("Escape", "Space", "A"; '_' for a space, as in
+// "Left_Shift"), in its own order: what a play script's `key` lines may press.
+const std::vector<std::string>& KnownKeyNames();
 
 } // namespace engine::desktop

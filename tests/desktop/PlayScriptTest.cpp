@@ -91,14 +91,29 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"at 1 shot ../escape", 1, "picture name \"../escape\""},
         BadLine{"at 1 shot .hidden", 1, "picture name"}, BadLine{"at 1 quit now", 1, "quit takes nothing"}));
 
-TEST(PlayScript, KeyNamesAreCheckedByTheGivenTest)
+TEST(PlayScript, AnUnknownKeyIsRefusedWithTheClosestAndAllTheKnownOnes)
 {
     ScriptLimits limits;
-    limits.isKeyName = [](const std::string& name) { return name == "Space"; };
-    EXPECT_TRUE(ParsePlayScript("at 1 key Space", limits).ok);
-    const ScriptParseResult r = ParsePlayScript("at 1 key Spcae", limits);
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.Message(), "line 1: unknown key \"Spcae\"");
+    limits.keyNames = {"A",     "B",      "C",  "D",  "E",  "1",  "2",  "3",
+                       "Space", "Escape", "F1", "F2", "F3", "F4", "F12"};
+    EXPECT_TRUE(ParsePlayScript("at 1 key Space\nat 2 key escape", limits).ok) << "case does not matter";
+    const struct
+    {
+        const char* line;
+        const char* message;
+    } cases[] = {
+        {"at 1 key Spcae", "line 1: unknown key \"Spcae\" (did you mean Space?); the keys are the window "
+                           "system's names, '_' for a space: A to E, 1, 2, 3, Space, Escape, F1 to F4, F12"},
+        {"at 1 key Esc", "line 1: unknown key \"Esc\" (did you mean Escape?)"},
+        {"at 1 key G", "line 1: unknown key \"G\"; the keys are"}, // not a slip for any one-letter key
+        {"at 1 key Tilde", "line 1: unknown key \"Tilde\"; the keys are"},
+    };
+    for (const auto& c : cases)
+    {
+        const ScriptParseResult r = ParsePlayScript(c.line, limits);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.Message().rfind(c.message, 0), 0u) << r.Message();
+    }
 }
 
 TEST(PlayScript, WithoutLimitsAnyPointInFrontOfTheOriginIsFine)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -97,11 +98,23 @@ TEST_F(RunDesktopTest, AGoodScriptStillNeedsADisplay)
 
 TEST(KeyNames, AreTheWindowSystemsWithUnderscoresForSpaces)
 {
-    EXPECT_TRUE(IsKnownKeyName("Escape"));
-    EXPECT_TRUE(IsKnownKeyName("Space"));
-    EXPECT_TRUE(IsKnownKeyName("A"));
-    EXPECT_TRUE(IsKnownKeyName("Left_Shift"));
-    EXPECT_FALSE(IsKnownKeyName("Spcae"));
-    EXPECT_FALSE(IsKnownKeyName(""));
+    const std::vector<std::string>& names = KnownKeyNames();
+    for (const char* name : {"Escape", "Space", "A", "C", "0", "F12", "Left_Shift", "Keypad_Enter"})
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+    for (const std::string& name : names)
+        EXPECT_EQ(name.find(' '), std::string::npos) << name;
+    EXPECT_EQ(std::find(names.begin(), names.end(), ""), names.end());
+}
+
+TEST_F(RunDesktopTest, AnUnknownKeyIsRefusedWithTheKnownOnes)
+{
+    options.scriptPath = dir.WriteFile("play.txt", "at 0 key Escape\nat 1 key Spcae\n").string();
+    EXPECT_EQ(RunDesktop(world, options), DESKTOP_EXIT_BAD_SCRIPT);
+    ASSERT_EQ(log.Count(LogLevel::Error), 1);
+    const std::string& message = log.Lines()[0].message;
+    EXPECT_NE(message.find("line 2: unknown key \"Spcae\" (did you mean Space?)"), std::string::npos)
+        << message;
+    EXPECT_NE(message.find("A to Z"), std::string::npos) << message;
+    EXPECT_NE(message.find("Left_Shift"), std::string::npos) << message;
 }
 } // namespace
