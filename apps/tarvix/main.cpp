@@ -1,5 +1,7 @@
 // The tarvix command: play in a window, sim headless, validate the authoring data.
 #include "PlayCommand.h"
+#include "engine/core/World.h"
+#include "game/scenes/BuildList.h"
 #include "game/sim/SimOptions.h"
 #include "game/validate/Validate.h"
 
@@ -15,6 +17,29 @@ int Fail(const std::string& message)
     std::fprintf(stderr, "tarvix: %s\n", message.c_str());
     return 2;
 }
+
+// A --scene value checked against the game's build list before anything starts; a wrong one is
+// refused with the scenes there are. `first`: the lowest build index the command can start at.
+CLI::Validator SceneIn(int first)
+{
+    const auto check = [first](std::string& value) -> std::string
+    {
+        engine::World world;
+        game::InstallBuildList(world);
+        const int index = game::ResolveScene(world, value);
+        if (index >= first)
+            return {};
+        const auto& list = world.BuildList();
+        std::string scenes;
+        for (std::size_t i = static_cast<std::size_t>(first); i < list.size(); ++i)
+            scenes += (scenes.empty() ? "" : ", ") + std::to_string(i) + " " + list[i].name;
+        const char* kind = first > 0 ? "gameplay scene" : "scene";
+        const std::string wrong = index < 0 ? std::string("unknown ") + kind + " \"" + value + "\""
+                                            : "\"" + value + "\" is not a " + kind;
+        return wrong + "; the " + kind + "s are " + scenes + " (give a name or its number)";
+    };
+    return CLI::Validator(check, "NAME|INDEX");
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -28,7 +53,8 @@ int main(int argc, char** argv)
     CLI::App* simCommand =
         app.add_subcommand("sim", "Play levels headless with a bot that presses the real buttons");
     simCommand->add_option("--scene", sim.scene, "Scene to play: a build index or a name")
-        ->capture_default_str();
+        ->capture_default_str()
+        ->check(SceneIn(1));
     simCommand->add_option("--levels", sim.levels, "Number of levels to play")->check(CLI::Range(1, 100000));
     simCommand->add_option("--bot", bot, "win or lose")->check(CLI::IsMember({"win", "lose"}));
     simCommand->add_option("--save-dir", saveDir, "Folder for the save file, settings and analytics log");
@@ -37,7 +63,8 @@ int main(int argc, char** argv)
 
     PlayOptions play;
     CLI::App* playCommand = app.add_subcommand("play", "Play in a window, with the mouse as the finger");
-    playCommand->add_option("--scene", play.scene, "Start at this scene (a build index or a name)");
+    playCommand->add_option("--scene", play.scene, "Start at this scene (a build index or a name)")
+        ->check(SceneIn(0));
     playCommand->add_option("--script", play.script,
                             "Replay a script of timed finger, key, shot and quit lines");
     playCommand->add_option("--screenshot-dir", play.screenshotDir, "Where the script's shots are written");

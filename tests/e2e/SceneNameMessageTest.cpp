@@ -1,0 +1,44 @@
+// The built command refuses a --scene it cannot start at, naming the scenes it can.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+namespace
+{
+// Exit code and standard error of the built command.
+int RunTarvixForErrors(const std::string& args, std::string& errors)
+{
+    const std::string command = std::string(TARVIX_BINARY_DIR) + "/bin/tarvix " + args + " 2>&1 >/dev/null";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe)
+        return -1;
+    std::array<char, 4096> buffer{};
+    errors.clear();
+    while (std::fgets(buffer.data(), buffer.size(), pipe))
+        errors += buffer.data();
+    const int status = ::pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(SceneNameMessage, AWrongSceneIsRefusedWithTheScenesThereAre)
+{
+    const struct
+    {
+        const char* args;
+        const char* message;
+    } cases[] = {
+        {"sim --scene Nowhere", "unknown gameplay scene \"Nowhere\"; the gameplay scenes are 1 GameScene"},
+        {"sim --scene SplashScene",
+         "\"SplashScene\" is not a gameplay scene; the gameplay scenes are 1 GameScene"},
+        {"play --scene 7", "unknown scene \"7\"; the scenes are 0 SplashScene, 1 GameScene"},
+    };
+    for (const auto& c : cases)
+    {
+        std::string errors;
+        EXPECT_EQ(RunTarvixForErrors(c.args, errors), 2) << c.args;
+        EXPECT_NE(errors.find(c.message), std::string::npos) << c.args << ": " << errors;
+    }
+}
+} // namespace
