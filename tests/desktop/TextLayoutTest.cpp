@@ -97,7 +97,8 @@ TEST_F(TextLayoutTest, TextThatFitsKeepsItsSizeAndMeetsTheAlignedEdges)
         EXPECT_FALSE(topLeft.wrapped);
         EXPECT_NEAR(topLeft.ink.left, 106.0f, 1e-3f);
         EXPECT_NEAR(topLeft.ink.top, 106.0f, 1e-3f);
-        EXPECT_NEAR(topLeft.ink.Height(), font->CapHeight(40), 2.0f) << "capitals (round ones overshoot a little)";
+        EXPECT_NEAR(topLeft.ink.Height(), font->CapHeight(40), 2.0f)
+            << "capitals (round ones overshoot a little)";
 
         const TextBlock bottomRight = LayOutText(*font, "SCORE", box, 40, {1, 1}, fit);
         EXPECT_NEAR(bottomRight.ink.right, 494.0f, 1e-3f);
