@@ -5,6 +5,7 @@
 #include "engine/analytics/LocalSdks.h"
 #include "engine/analytics/MemoryEventLog.h"
 #include "engine/core/Headless.h"
+#include "engine/save/SaveStore.h"
 #include "flow/BaseGameController.h"
 #include "flow/GameLevelManager.h"
 #include "support/TempDir.h"
@@ -135,9 +136,13 @@ TEST_F(ControllerTest, AFailedLevelKeepsTheNumberAndCountsTheAttemptAtOnce)
     levels->CompleteLevel(false, 0);
     EXPECT_EQ(levels->CurrentLevelNumber(), 1);
     EXPECT_EQ(levels->AttemptNumber(), 3);
-    // Stored in the in-memory copy at once: a reload of the record sees it.
+    // Stored at once, in memory and on disk: a reload of the record sees it, and so does a new start.
     Load("Game");
     EXPECT_EQ(levels->AttemptNumber(), 3);
+    engine::SaveStore onDisk;
+    ASSERT_EQ(onDisk.Open(dir / DBManager::DB_FILE_NAME).status, engine::StoreOpenStatus::Loaded);
+    ASSERT_NE(onDisk.GetJson(GameLevelManager::DB_KEY), nullptr);
+    EXPECT_EQ(onDisk.GetJson(GameLevelManager::DB_KEY)->at("AtteptNumber"), 3);
     int fails = 0;
     for (const engine::EventRow& r : Rows())
         fails += r.kind == "progression_fail" && r.name == "Level-1";
