@@ -1,5 +1,6 @@
 #include "game/GameSession.h"
 
+#include "engine/ads/ScriptedAdNetwork.h"
 #include "engine/analytics/LocalSdks.h"
 #include "engine/core/DataDir.h"
 #include "engine/core/SaveHealth.h"
@@ -19,11 +20,13 @@ GameSession::GameSession(const std::filesystem::path& dataDir)
     engine::StoredSettings::SetCurrent(&m_Settings);
     m_Sdks = std::make_unique<engine::LocalSdks>(engine::LocalSdks::OpenFile(m_DataDir / "events.db"));
     m_World = std::make_unique<engine::World>();
+    m_Ads = std::make_unique<engine::ScriptedAdNetwork>(*m_World, engine::AdFill::NoFill);
     InstallBuildList(*m_World);
 }
 
 GameSession::~GameSession()
 {
+    m_Ads.reset();   // it listens to the world's frames; the ads manager then finds no network
     m_World.reset(); // components may still read settings and SDKs while they are destroyed
     m_Sdks.reset();
     engine::StoredSettings::SetCurrent(nullptr);

@@ -1,7 +1,7 @@
 #pragma once
 // Everything one run of the game owns besides its scenes: the data folder, the stored settings,
-// the analytics log, and the world with the game's build list. The window and the sim both start
-// the game through it, so they run the same code.
+// the analytics log, the local ad network, and the world with the game's build list. The window and the sim
+// both start the game through it, so they run the same code.
 #include "engine/core/StoredSettings.h"
 
 #include <filesystem>
@@ -11,6 +11,7 @@ namespace engine
 {
 class World;
 class LocalSdks;
+class ScriptedAdNetwork;
 } // namespace engine
 
 namespace game
@@ -27,6 +28,8 @@ public:
 
     engine::World& World() { return *m_World; }
     engine::LocalSdks& Sdks() { return *m_Sdks; }
+    // The ad network headless: no fill until told otherwise (a window puts its own in front).
+    engine::ScriptedAdNetwork& Ads() { return *m_Ads; }
     const std::filesystem::path& DataDir() const { return m_DataDir; }
 
     // Starts at a build index (0: the splash, which goes on to index 1).
@@ -40,6 +43,7 @@ private:
     engine::StoredSettings m_Settings;
     std::unique_ptr<engine::LocalSdks> m_Sdks;
     std::unique_ptr<engine::World> m_World;
+    std::unique_ptr<engine::ScriptedAdNetwork> m_Ads;
 };
 
 } // namespace game

@@ -49,6 +49,7 @@ int main(int argc, char** argv)
 
     game::SimOptions sim;
     std::string bot = "win";
+    std::string ads = "nofill";
     std::string saveDir;
     CLI::App* simCommand =
         app.add_subcommand("sim", "Play levels headless with a bot that presses the real buttons");
@@ -60,6 +61,9 @@ int main(int argc, char** argv)
     simCommand->add_option("--save-dir", saveDir, "Folder for the save file, settings and analytics log");
     simCommand->add_option("--seed", sim.seed, "Seed of the bot's choices");
     simCommand->add_option("--mode", sim.mode, "Game mode (default: the scene's own)");
+    simCommand->add_option("--ads", ads, "The local ad network: fill, nofill or fail")
+        ->check(CLI::IsMember({"fill", "nofill", "fail"}))
+        ->capture_default_str();
 
     PlayOptions play;
     CLI::App* playCommand = app.add_subcommand("play", "Play in a window, with the mouse as the finger");
@@ -97,6 +101,7 @@ int main(int argc, char** argv)
     {
         sim.bot = bot == "lose" ? game::BotGoal::Lose : game::BotGoal::Win;
         sim.saveDir = saveDir;
+        sim.ads = engine::ParseAdFill(ads).value_or(engine::AdFill::NoFill);
         return game::RunSim(sim);
     }
     if (playCommand->parsed())

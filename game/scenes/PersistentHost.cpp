@@ -4,6 +4,7 @@
 #include "Modules/SDK-Module/EventDelegateManager.h"
 #include "Modules/SDK-Module/EventManager.h"
 #include "Modules/SDK-Module/Managers/ABTestManager.h"
+#include "Modules/SDK-Module/Managers/AdsManager.h"
 #include "Modules/SDK-Module/Managers/GameSDKInitialize.h"
 #include "Modules/SDK-Module/Managers/GlobalPoolManager.h"
 #include "Modules/SDK-Module/Managers/HapticManager.h"
@@ -102,6 +103,7 @@ void BuildPersistentHost(engine::World& world)
     auto* screens = AddManager<ScreenManager>(world, *host, "ScreenManager");
     AddManager<ABTestManager>(world, *host, "ABTestManager");
     auto* network = AddManager<NetworkManager>(world, *host, "NetworkManager");
+    AddManager<AdsManager>(world, *host, "AdsManager");
     world.CreateObject("GameSDKInitialize", hostObject)->AddComponent<GameSDKInitialize>();
     AddLevelController(world);
     AddSoundManager(world);

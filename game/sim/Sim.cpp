@@ -1,3 +1,4 @@
+#include "engine/ads/ScriptedAdNetwork.h"
 #include "engine/core/Headless.h"
 #include "engine/core/Log.h"
 #include "engine/core/QuitSignal.h"
@@ -72,6 +73,7 @@ int RunSim(const SimOptions& options)
 
     engine::Log::SetConsoleLevel(engine::LogLevel::Warning); // stdout carries the results
     GameSession session(dir);
+    session.Ads().SetFill(options.ads);
     engine::World& world = session.World();
     const int scene = ResolveScene(world, options.scene);
     if (scene <= 0)

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/ads/AdFill.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -20,6 +22,9 @@ struct SimOptions
     std::filesystem::path saveDir; // empty: a fresh temporary folder, removed afterwards
     std::uint32_t seed = 1;
     std::string mode; // empty: the scene's own mode
+    // How the local ad network answers: no fill by default, so a run plays exactly the levels
+    // and pays exactly the base rewards unless ads are asked for.
+    engine::AdFill ads = engine::AdFill::NoFill;
     double frameStep = 1.0 / 60.0;
     int maxFramesPerLevel = 60 * 120;
 };

@@ -8,6 +8,7 @@
 #include "Modules/SDK-Module/EventDelegateManager.h"
 #include "Modules/SDK-Module/EventManager.h"
 #include "Modules/SDK-Module/Managers/ABTestManager.h"
+#include "Modules/SDK-Module/Managers/AdsManager.h"
 #include "Modules/SDK-Module/Managers/CameraShaker.h"
 #include "Modules/SDK-Module/Managers/CameraSwitcher.h"
 #include "Modules/SDK-Module/Managers/DestroyParticleAfter.h"
@@ -100,6 +101,7 @@ void RegisterSdkTypes(TypeRegistry& registry)
     RegisterType<GameSDKInitialize>(registry);
     RegisterType<ABTestManager>(registry);
     RegisterType<NetworkManager>(registry);
+    RegisterType<AdsManager>(registry);
     // Hyper-casual levels, interaction areas, the slash-path recorder and obstacles.
     RegisterType<HCController>(registry);
     RegisterType<HCControllerWithNavmesh>(registry);
