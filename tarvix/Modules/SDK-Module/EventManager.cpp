@@ -63,6 +63,15 @@ bool EventManager::HasEvent(Bindings::Events eventName) const
     return m_EventDictionary && (*m_EventDictionary)[static_cast<std::size_t>(eventName)] != nullptr;
 }
 
+std::size_t EventManager::ListenerCount() const
+{
+    std::size_t n = 0;
+    if (m_EventDictionary)
+        for (const auto& slot : *m_EventDictionary)
+            n += slot ? slot->Count() : 0;
+    return n;
+}
+
 std::size_t EventManager::EventCount() const
 {
     std::size_t n = 0;

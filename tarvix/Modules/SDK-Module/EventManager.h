@@ -30,6 +30,8 @@ public:
 
     bool HasEvent(Bindings::Events eventName) const;
     std::size_t EventCount() const;
+    // Listeners registered over every event: a count that must come back after each scene.
+    std::size_t ListenerCount() const;
     EventDelegateManager* GetEventDelegateManager() const { return m_EventDelegateManager; }
 
     std::vector<std::string> AllAvailableEvents;
