@@ -4,6 +4,7 @@
 #include "engine/core/DataAsset.h"
 #include "engine/core/JsonPreview.h"
 #include "game/levels/CatalogueFacts.h"
+#include "game/levels/PieceLimits.h"
 #include "game/scenes/GameSceneCameras.h"
 #include "game/templates/CatalogueKeys.h"
 
@@ -191,6 +192,7 @@ void CheckSpline(engine::AssetReader& root, const std::vector<glm::vec3>& points
 std::shared_ptr<SlashPiece> Read(const engine::AssetFile& file, const CatalogueFacts& catalogue,
                                  std::vector<std::string>& errors)
 {
+    const std::size_t before = errors.size();
     engine::AssetReader root(file, errors);
     if (!file.Ok())
         return nullptr;
@@ -245,6 +247,8 @@ std::shared_ptr<SlashPiece> Read(const engine::AssetFile& file, const CatalogueF
     root.OptionalArray("onPath", [&](engine::AssetReader& entry) { ReadOnPath(entry, catalogue, *piece); });
     root.RejectUnknownFields();
 
+    if (errors.size() == before) // on a piece read only in part, these would report its gaps again
+        CheckPiecePlayable(root, *piece);
     if (hasArea && std::none_of(piece->objects.begin(), piece->objects.end(),
                                 [](const auto& o) { return CatalogueKeys::IsEnemy(o.ObjectKey); }))
         root.FieldError("combatArea",

@@ -135,10 +135,19 @@ SlashLevelList LoadSlashLevelList(const std::filesystem::path& slashDir, const C
     const engine::AssetFile file = engine::LoadAssetFile(slashDir / SLASH_LEVELS_FILE);
     engine::AssetReader root(file, errors);
     root.Required("levelsToLoopFrom", list.levelsToLoopFrom);
-    root.Array("levels", [&](engine::AssetReader& entry) { ReadLevel(entry, list, badPieces); });
+    int listed = 0;
+    root.Array("levels",
+               [&](engine::AssetReader& entry)
+               {
+                   if (++listed <= MAX_LEVELS) // past the limit, baking each level would only cost time
+                       ReadLevel(entry, list, badPieces);
+               });
     root.RejectUnknownFields();
     const int count = static_cast<int>(list.levels.size());
-    if (file.Ok() && count == 0)
+    if (listed > MAX_LEVELS)
+        root.FieldError("levels",
+                        fmt::format("has {} levels; the list takes at most {}", listed, MAX_LEVELS));
+    else if (file.Ok() && count == 0)
         root.FieldError("levels", "the level list is empty: a scene with no level cannot be played");
     else if (file.Ok() && (list.levelsToLoopFrom < 1 || list.levelsToLoopFrom > count))
         root.FieldError("levelsToLoopFrom", fmt::format("must be between 1 and the level count {}, got {}",

@@ -9,9 +9,9 @@
 //       ]
 //     }
 //
-// Every piece file of the folder is read and checked, used or not. A level names 1 to
-// MAX_PIECES_PER_LEVEL pieces; its last piece, and only that one, places the "FinishLine".
-// Each level's ground is baked into navigation data at load. Every problem is one line naming
+// Every piece file of the folder is read and checked, used or not. The list holds 1 to MAX_LEVELS
+// levels; a level names 1 to MAX_PIECES_PER_LEVEL pieces; its last piece, and only that one, places the
+// "FinishLine". Each level's ground is baked into navigation data at load. Every problem is one line naming
 // file, field and value; a list with any problem is not to be played.
 #include "flow/HCLevelConfig.h"
 #include "game/templates/SlashPiece.h"
@@ -35,6 +35,7 @@ class CatalogueFacts;
 inline constexpr const char* SLASH_LEVELS_FILE = "SlashLevels.json";
 inline constexpr const char* SLASH_PIECES_FOLDER = "pieces";
 inline constexpr int MAX_PIECES_PER_LEVEL = 16;
+inline constexpr int MAX_LEVELS = 1000; // each level bakes its navigation data at start
 
 struct SlashLevel
 {

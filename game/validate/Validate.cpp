@@ -36,6 +36,25 @@ std::vector<std::filesystem::path> JsonFiles(const std::filesystem::path& dir)
 // The slash-action levels: a level list with the folder of the pieces it names.
 constexpr const char* SLASH_FOLDER = "slash";
 
+// The files the game loads when it starts: without one there is nothing to play, or the game goes on
+// without its slow motion or its effects.
+struct RequiredFile
+{
+    const char* path;
+    const char* use;
+};
+constexpr RequiredFile REQUIRED_FILES[] = {
+    {"slash/SlashLevels.json", "the slash-action level list"},
+    {"time/TimeConfigs.json", "the slow motion and pause of the slash-action mode"},
+    {"particles/ParticleSet.json", "the particle effects of the slash-action mode"},
+};
+
+bool IsRegularFile(const std::filesystem::path& path)
+{
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
 struct AssetKind
 {
     const char* folder;
@@ -108,8 +127,11 @@ std::filesystem::path ShippedAssetDir()
 std::vector<std::string> ValidateAssets(const std::filesystem::path& assetDir)
 {
     std::vector<std::string> problems;
-    std::error_code ec;
-    if (std::filesystem::is_directory(assetDir / SLASH_FOLDER, ec))
+    for (const RequiredFile& required : REQUIRED_FILES)
+        if (!IsRegularFile(assetDir / required.path))
+            problems.push_back(
+                fmt::format("{}: missing: the game loads it at start for {}", required.path, required.use));
+    if (IsRegularFile(assetDir / SLASH_FOLDER / SLASH_LEVELS_FILE))
         LoadSlashLevelList(assetDir / SLASH_FOLDER, *MakeSlashCatalogue(), problems);
     for (const AssetKind& kind : Kinds())
         for (const std::filesystem::path& file : JsonFiles(assetDir / kind.folder))

@@ -29,6 +29,10 @@ std::map<std::string, std::string> ValidFiles()
         {"slash/pieces/End.json", R"({"spline": [[0, 0, 0], [0, 0, 10]],
              "ground": [{"center": [0, 4.5, 5], "size": [12, 1, 10]}],
              "onPath": [{"key": "FinishLine", "positionOnSpline": 0.5, "offset": [0, 5, 0]}]})"},
+        {"time/TimeConfigs.json", R"({"TimeConfigDatas": [{"TimeConfig": "DefaultSlowMo"},
+             {"TimeConfig": "Pause", "SlowMotionTimeScale": 0}]})"},
+        {"particles/ParticleSet.json", R"({"particlesConfiguration": [{"particle": "BulletParticle"},
+             {"particle": "EnemyHitParticle"}, {"particle": "Confetti"}, {"particle": "BombBlast"}]})"},
     };
 }
 
@@ -36,7 +40,10 @@ void WriteAll(const tests::TempDir& dir, const std::map<std::string, std::string
 {
     std::filesystem::create_directories(dir / "slash" / "pieces");
     for (const auto& [name, text] : files)
+    {
+        std::filesystem::create_directories((dir / name).parent_path());
         dir.WriteFile(name, text);
+    }
 }
 
 struct BadCase
@@ -166,6 +173,63 @@ const std::vector<BadCase> BAD_CASES = {
      R"({"levelsToLoopFrom": 1, "levels": [{"name": "L", "pieces": ["End", "Fight", "End"]}]})",
      {"SlashLevels.json: field \"levels[0].pieces[0]\": \"End\" places a \"FinishLine\" but is not the last "
       "piece: the level would end there"}},
+    {"EnemyOutsideItsArea",
+     "slash/pieces/Fight.json",
+     FightWith(R"([{"key": "Enemy_Default", "positionOffset": [0, 5, 18]}])"),
+     {"Fight.json: field \"objects[0].positionOffset\": \"Enemy_Default\" at [0, 5, 18] is outside the "
+      "combat "
+      "area (center [0, 6.5, 10], size [11, 3, 12]): the hero fights only there, so the area would never "
+      "clear"}},
+    {"EnemyAboveTheGround",
+     "slash/pieces/Fight.json",
+     FightWith(R"([{"key": "Enemy_Gun", "positionOffset": [2, 9, 10]}])"),
+     {"Fight.json: field \"objects[0].positionOffset\": \"Enemy_Gun\" at [2, 9, 10] is not on the ground's "
+      "top "
+      "at y = 5: the hero cannot reach it"}},
+    {"ObstacleOnTheRunningPath",
+     "slash/pieces/Start.json",
+     R"({"spline": [[0, 0, 0], [0, 0, 10]], "ground": [{"center": [0, 4.5, 5], "size": [12, 1, 10]}],
+         "objects": [{"key": "Obstacle_Saw", "positionOffset": [0.5, 5, 6]}]})",
+     {"Start.json: field \"objects[0].positionOffset\": \"Obstacle_Saw\" at [0.5, 5, 6] is 0.50 from the "
+      "path "
+      "outside the combat area: the running hero cannot avoid it (keep 1.5 away)"}},
+    {"FinishLineBesideThePath",
+     "slash/pieces/End.json",
+     R"({"spline": [[0, 0, 0], [0, 0, 10]], "ground": [{"center": [0, 4.5, 5], "size": [12, 1, 10]}],
+         "onPath": [{"key": "FinishLine", "positionOnSpline": 0.5, "offset": [9, 5, 0]}]})",
+     {"End.json: field \"onPath[0].offset\": [9, 5, 0] moves the finish line 9.00 off the path, more than "
+      "half its width 12: the hero would run past it"}},
+    {"ExitIntoTheVoid",
+     "slash/pieces/Fight.json",
+     R"({"spline": [[0, 0, 0], [0, 0, 20]], "ground": [{"center": [0, 4.5, 10], "size": [12, 1, 20]}],
+         "combatArea": {"center": [0, 6.5, 10], "size": [11, 3, 12], "exitPoint": [0, 5, 40]},
+         "objects": [{"key": "Enemy_Default", "positionOffset": [0, 5, 10]}]})",
+     {"Fight.json: field \"combatArea.exitPoint\": [0, 5, 40] is over no ground: the hero would leave the "
+      "area into the void"}},
+    {"RepeatedPathPoint",
+     "slash/pieces/Start.json",
+     R"({"spline": [[0, 0, 0], [0, 0, 5], [0, 0, 5], [0, 0, 10]],
+         "ground": [{"center": [0, 4.5, 5], "size": [12, 1, 10]}]})",
+     {"Start.json: field \"spline[2]\": [0, 0, 5] repeats the point before it: the path has no direction "
+      "there"}},
+    {"GroundFarAway",
+     "slash/pieces/Start.json",
+     R"({"spline": [[0, 0, 0], [0, 0, 10]], "ground": [{"center": [0, 4.5, 5], "size": [12, 1, 10]},
+         {"center": [0, 4.5, 1e30], "size": [12, 1, 10]}]})",
+     {"Start.json: field \"ground[1]\": center [0, 4.5, 1e+30] size [12, 1, 10] reach beyond 1000 units from "
+      "the piece's origin"}},
+    {"TooManyObjects",
+     "slash/pieces/Start.json",
+     []
+     {
+         std::string crates;
+         for (int i = 0; i < 65; ++i)
+             crates += std::string(i ? "," : "") + R"({"key": "Prop_Crate", "positionOffset": [5, 5, 5]})";
+         return R"({"spline": [[0, 0, 0], [0, 0, 10]], "ground": [{"center": [0, 4.5, 5], "size": [12, 1, 10]}],
+                    "objects": [)" +
+                crates + "]}";
+     }(),
+     {"Start.json: field \"objects\": has 65 objects; a piece takes at most 64"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(BadAssets, SlashValidateTest, testing::ValuesIn(BAD_CASES),
@@ -190,6 +254,23 @@ TEST(SlashValidateHandlerTest, AnEnemyKeyWhoseEntryLacksItsActionHandlerIsReport
     EXPECT_EQ(problems, expected);
 }
 
+TEST(SlashValidateRequiredTest, AFolderWithoutTheFilesTheGameLoadsIsRefused)
+{
+    tests::TempDir dir;
+    const std::vector<std::string> expected = {
+        "slash/SlashLevels.json: missing: the game loads it at start for the slash-action level list",
+        "time/TimeConfigs.json: missing: the game loads it at start for the slow motion and pause of the "
+        "slash-action mode",
+        "particles/ParticleSet.json: missing: the game loads it at start for the particle effects of the "
+        "slash-action mode",
+    };
+    EXPECT_EQ(game::ValidateAssets(dir.Path()), expected);
+    std::map<std::string, std::string> files = ValidFiles();
+    files.erase("time/TimeConfigs.json");
+    WriteAll(dir, files);
+    EXPECT_EQ(game::ValidateAssets(dir.Path()), std::vector<std::string>{expected[1]});
+}
+
 TEST(SlashValidateCleanTest, TheValidFolderHasNoProblemAndExitsZero)
 {
     tests::TempDir dir;
@@ -212,8 +293,7 @@ namespace
 TEST(SlashServicesValidateTest, TheParticleAndTimeSetsMustHoldWhatTheSlashModeUses)
 {
     tests::TempDir dir;
-    std::filesystem::create_directories(dir / "particles");
-    std::filesystem::create_directories(dir / "time");
+    WriteAll(dir, ValidFiles());
     dir.WriteFile(
         "particles/ParticleSet.json",
         R"({"particlesConfiguration": [{"particle": "BulletParticle"}, {"particle": "EnemyHitParticle"},

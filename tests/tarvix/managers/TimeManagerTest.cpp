@@ -210,9 +210,17 @@ TEST(TimeConfigAssetTest, EachMistakeNamesFileFieldAndValue)
         {R"({"TimeConfigDatas": [{"TimeConfig": "SlowMo"}]})",
          "TimeConfigs.json: field \"TimeConfigDatas[0].TimeConfig\": unknown time configuration \"SlowMo\""},
         {R"({"TimeConfigDatas": [{"TimeConfig": "Pause", "SlowMotionTimeScale": -1}]})",
-         "field \"TimeConfigDatas[0].SlowMotionTimeScale\": -1 is negative"},
+         "field \"TimeConfigDatas[0].SlowMotionTimeScale\": -1 is outside 0..1 (0 stops time)"},
         {R"({"TimeConfigDatas": [{"TimeConfig": "Pause", "SlowMotionDuration": -0.5}]})",
-         "field \"TimeConfigDatas[0].SlowMotionDuration\": -0.5 is negative"},
+         "field \"TimeConfigDatas[0].SlowMotionDuration\": -0.5 is outside 0..10"},
+        {R"({"TimeConfigDatas": [{"TimeConfig": "DefaultSlowMo", "SlowMotionTimeScale": 0}]})",
+         "field \"TimeConfigDatas[0].SlowMotionTimeScale\": 0 is outside 0.05..1: time must go on in slow "
+         "motion, or the level can never finish"},
+        {R"({"TimeConfigDatas": [{"TimeConfig": "DefaultSlowMo", "SlowMotionTimeScale": 3}]})",
+         "field \"TimeConfigDatas[0].SlowMotionTimeScale\": 3 is outside 0.05..1"},
+        {R"({"TimeConfigDatas": [{"TimeConfig": "DefaultSlowMo", "SlowMotionTimeScale": 0.1,
+                                  "SlowMotionDuration": 5}]})",
+         "field \"TimeConfigDatas[0].SlowMotionDuration\": 5 s of game time at scale 0.1 lasts 50.0 s"},
         {R"({"TimeConfigDatas": [{"TimeConfig": "Pause"}, {"TimeConfig": "Pause"}]})",
          "field \"TimeConfigDatas[1].TimeConfig\": \"Pause\" is listed again (first at TimeConfigDatas[0])"},
         {R"({"TimeConfigDatas": [{"TimeConfig": "Pause", "SlowMotionScale": 0.1}]})",
@@ -231,6 +239,19 @@ TEST(TimeConfigAssetTest, EachMistakeNamesFileFieldAndValue)
         EXPECT_NE(load.errors.front().find(c.expected), std::string::npos)
             << c.json << "\n  got: " << load.errors.front();
     }
+}
+
+TEST(TimeConfigAssetTest, AScaleOrDurationOutOfRangeIsReportedAndItsDefaultUsed)
+{
+    const TimeConfigLoad load = ParseTimeConfigs(
+        "TimeConfigs.json", R"({"TimeConfigDatas": [{"TimeConfig": "DefaultSlowMo", "SlowMotionTimeScale": 0,
+                                                     "SlowMotionDuration": 1e9},
+                                                    {"TimeConfig": "Pause", "SlowMotionTimeScale": 0}]})");
+    EXPECT_EQ(load.errors.size(), 2u);
+    ASSERT_EQ(load.datas.size(), 2u);
+    EXPECT_FLOAT_EQ(load.datas[0].SlowMotionTimeScale, 0.4f); // a game that loads it anyway can finish
+    EXPECT_FLOAT_EQ(load.datas[0].SlowMotionDuration, 0.3f);
+    EXPECT_FLOAT_EQ(load.datas[1].SlowMotionTimeScale, 0.0f) << "the pause may stop time";
 }
 
 TEST(TimeConfigAssetTest, TheShippedExampleLoads)

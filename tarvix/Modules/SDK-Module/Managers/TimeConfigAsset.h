@@ -9,7 +9,10 @@
 //     }
 //
 // A field left out keeps its default (0.4 and 0.3). Every mistake is reported naming file, field and
-// value: an unknown kind, a negative scale or duration, a kind listed twice.
+// value: an unknown kind, a kind listed twice, a scale outside 0..1 for "Pause" (which may stop time)
+// or outside MIN_SLOW_MOTION_SCALE..1 for any other kind (whose slow motion is waited out in game time),
+// a duration outside 0..MAX_SLOW_MOTION_SECONDS or lasting longer than that in real time. A value out of
+// range is reported and replaced by its default, so a game that loads the file anyway can finish.
 #include "Modules/SDK-Module/Managers/TimeManager.h"
 
 #include <filesystem>
@@ -19,6 +22,9 @@
 
 namespace Tarvix::Tech
 {
+
+inline constexpr float MIN_SLOW_MOTION_SCALE = 0.05f;
+inline constexpr float MAX_SLOW_MOTION_SECONDS = 10.0f;
 
 struct TimeConfigLoad
 {

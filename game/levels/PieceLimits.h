@@ -1,0 +1,34 @@
+#pragma once
+// What a level piece must hold to for the game to play it, beyond reading as a piece: limits on how
+// much it holds (a piece with 100,000 objects reads fine and then takes gigabytes to build), numbers
+// within the level's space, and a layout the hero can get through: enemies stand on the ground inside
+// their combat area (else the area never clears), the area's exit and the finish line lie on the
+// ground, the path never repeats a point, and no killing obstacle stands on the path where the hero
+// runs without stopping.
+#include "game/templates/SlashPiece.h"
+
+#include <string>
+#include <vector>
+
+namespace engine
+{
+class AssetReader;
+}
+
+namespace game
+{
+
+inline constexpr std::size_t MAX_PATH_POINTS = 64;
+inline constexpr std::size_t MAX_BOXES = 32;      // ground boxes, and walls
+inline constexpr std::size_t MAX_OBJECTS = 64;    // everything in "objects"
+inline constexpr std::size_t MAX_ENEMIES = 16;    // of those, enemies
+inline constexpr std::size_t MAX_ON_PATH = 32;    // everything in "onPath"
+inline constexpr float MAX_COORDINATE = 1000.0f;  // any position or size, in units
+inline constexpr float MIN_POINT_SPACING = 0.01f; // between neighbouring path points
+inline constexpr float STANDING_TOLERANCE = 1.0f; // how far off the ground's top an enemy may stand
+inline constexpr float OBSTACLE_CLEARANCE = 1.5f; // from the path, for a killing obstacle
+
+// Reports every problem at its field of `root` (the piece file's reader).
+void CheckPiecePlayable(engine::AssetReader& root, const SlashPiece& piece);
+
+} // namespace game
