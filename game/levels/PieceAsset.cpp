@@ -132,11 +132,12 @@ void ReadObject(engine::AssetReader& entry, const CatalogueFacts& catalogue, Sla
                 "shouldAttackPlayer",
                 fmt::format("\"{}\" is not a melee enemy; only \"{}\" and \"{}\" attack the player",
                             config.ObjectKey, CatalogueKeys::ENEMY_1, CatalogueKeys::ENEMY_DEFAULT));
-        if (CatalogueKeys::IsEnemy(config.ObjectKey) && !hasArea)
+        if (CatalogueKeys::NeedsCombatArea(config.ObjectKey) && !hasArea)
             entry.FieldError("key",
-                             fmt::format("\"{}\" needs the piece's combatArea: enemies join it when the "
+                             fmt::format("\"{}\" needs the piece's combatArea: {} join it when the "
                                          "level is built",
-                                         config.ObjectKey));
+                                         config.ObjectKey,
+                                         CatalogueKeys::IsEnemy(config.ObjectKey) ? "enemies" : "hints"));
     }
     piece.objects.push_back(std::move(config));
 }

@@ -14,6 +14,7 @@ inline constexpr const char* OBSTACLE_SAW = "Obstacle_Saw";
 inline constexpr const char* PROP_CRATE = "Prop_Crate";
 inline constexpr const char* PROP_PILLAR = "Prop_Pillar";
 inline constexpr const char* FINISH_LINE = "FinishLine";
+inline constexpr const char* ONBOARDING_HAND = "Onboarding_Hand"; // the first-level hint
 
 inline bool IsMeleeEnemy(const std::string_view key)
 {
@@ -26,5 +27,10 @@ inline bool IsGunEnemy(const std::string_view key)
 inline bool IsEnemy(const std::string_view key)
 {
     return IsMeleeEnemy(key) || IsGunEnemy(key);
+}
+// Keys whose objects join the piece's combat area, so a piece without one cannot hold them.
+inline bool NeedsCombatArea(const std::string_view key)
+{
+    return IsEnemy(key) || key == ONBOARDING_HAND;
 }
 } // namespace game::CatalogueKeys

@@ -5,11 +5,13 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/templates/Layers.h"
 #include "game/templates/SlashMaterials.h"
 #include "game/templates/SlashPiece.h"
 #include "game/templates/Visuals.h"
 #include "slash/Player.h"
+#include "slash/SelectionMissPulse.h"
 
 namespace game
 {
@@ -71,8 +73,10 @@ engine::SceneObject* BuildPlayerCharacter(engine::World& world, const glm::vec3&
     engine::Rigidbody* hipBody = AddLimb(*root, "Hip", {0.0f, 0.45f, 0.0f}, {0.55f, 0.7f, 0.4f}, hip);
     engine::Rigidbody* spineBody = AddLimb(*root, "Spine", {0.0f, 1.15f, 0.0f}, {0.55f, 0.6f, 0.4f}, spine);
     engine::Rigidbody* headBody = AddLimb(*root, "Head", {0.0f, 1.76f, 0.0f}, glm::vec3(0.4f), head);
-    AddVisual(*spine, "Body", Shape::Capsule, {0.75f, 1.5f, 0.55f}, Materials().player, {0.0f, -0.35f, 0.0f});
-    AddVisual(*head, "HeadMesh", Shape::Sphere, glm::vec3(0.48f), Materials().skin);
+    engine::MeshRenderer* bodyMesh = AddVisual(*spine, "Body", Shape::Capsule, {0.75f, 1.5f, 0.55f},
+                                               Materials().player, {0.0f, -0.35f, 0.0f});
+    engine::MeshRenderer* headMesh =
+        AddVisual(*head, "HeadMesh", Shape::Sphere, glm::vec3(0.48f), Materials().skin);
     AddVisual(*spine, "Katana", Shape::Box, {0.06f, 0.1f, 1.2f}, Materials().steel, {-0.4f, -0.1f, 0.55f});
     engine::SceneObject* chest = MakeChild(root, "Chest", {0.0f, 1.3f, 0.0f});
 
@@ -91,6 +95,9 @@ engine::SceneObject* BuildPlayerCharacter(engine::World& world, const glm::vec3&
     player->m_PlayerLayer = Layers::PLAYER_MASK;
     // Strokes drawn over an enemy's head land on the ground just behind its feet: cut those too.
     player->m_SlashContactRadius = 1.2f;
+    // A press that misses the hero makes it pulse.
+    auto* pulse = root->AddComponent<Tarvix::Tech::SelectionMissPulse>();
+    pulse->m_Visuals = {bodyMesh->GetSceneObject().Handle(), headMesh->GetSceneObject().Handle()};
     return root;
 }
 

@@ -4,6 +4,7 @@
 #include "game/templates/EnemyTemplates.h"
 #include "game/templates/FinishLineTemplate.h"
 #include "game/templates/ObstacleTemplates.h"
+#include "game/templates/OnboardingTemplate.h"
 #include "game/templates/PropTemplates.h"
 
 namespace game
@@ -19,7 +20,7 @@ std::shared_ptr<Tarvix::Tech::GameConfig> MakeSlashCatalogue()
         {CatalogueKeys::ENEMY_GUN, BuildGunEnemy},     {CatalogueKeys::OBSTACLE_BARREL, BuildBarrel},
         {CatalogueKeys::OBSTACLE_SPIKES, BuildSpikes}, {CatalogueKeys::OBSTACLE_SAW, BuildSaw},
         {CatalogueKeys::PROP_CRATE, BuildCrate},       {CatalogueKeys::PROP_PILLAR, BuildPillar},
-        {CatalogueKeys::FINISH_LINE, BuildFinishLine},
+        {CatalogueKeys::FINISH_LINE, BuildFinishLine}, {CatalogueKeys::ONBOARDING_HAND, BuildOnboardingHand},
     };
     catalogue->Init();
     return catalogue;

@@ -27,6 +27,9 @@ const SlashMaterials& Materials()
         m.finishLight = engine::MakeMaterial("FinishLight", {0.97f, 0.97f, 0.97f, 1.0f});
         m.finishDark = engine::MakeMaterial("FinishDark", {0.10f, 0.10f, 0.12f, 1.0f});
         m.finishPost = engine::MakeMaterial("FinishPost", {1.0f, 0.80f, 0.20f, 1.0f});
+        m.glove = engine::MakeMaterial("Glove", {1.0f, 1.0f, 1.0f, 1.0f});
+        m.cuff = engine::MakeMaterial("Cuff", {0.98f, 0.73f, 0.16f, 1.0f});
+        m.outline = engine::MakeMaterial("Outline", {0.10f, 0.12f, 0.20f, 1.0f});
         return m;
     }();
     return materials;

@@ -31,6 +31,9 @@ struct SlashMaterials
     engine::MaterialRef finishLight;
     engine::MaterialRef finishDark;
     engine::MaterialRef finishPost;
+    engine::MaterialRef glove; // the hint's hand
+    engine::MaterialRef cuff;
+    engine::MaterialRef outline; // dark edges that make it read on any ground
 };
 
 const SlashMaterials& Materials();

@@ -138,6 +138,8 @@ void Player::OnFingerDown(const engine::Finger& finger)
     if (engine::PhysicsWorld::Of(GetWorld())
             .Raycast(ray, SELECTION_RAY_DISTANCE, m_PlayerLayer, hit, engine::QueryTriggers::Collide))
         ChangeState<PlayerSelectedInZone>();
+    else if (!finger.startedOverUI)
+        OnSelectionMissed.Invoke(); // a press meant for the hero: answer it, never ignore it
 }
 
 void Player::OnFingerUp(const engine::Finger&)

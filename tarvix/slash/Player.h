@@ -15,6 +15,7 @@
 #include "states/IStateBehaviour.h"
 
 #include "engine/core/Handle.h"
+#include "engine/input/ListenerList.h"
 #include "engine/physics/LayerMask.h"
 
 #include <glm/glm.hpp>
@@ -113,6 +114,9 @@ public:
     std::vector<engine::Weak<Tarvix::Tech::InteractionArea>> m_HandledInteractionAreas;
     glm::vec3 m_PlayerVelocity{0.0f}; // for falling and jumping, world axes
     bool m_ShouldJump = false;        // set for the one step in which the ground is lost
+
+    // A press on the screen (not on the UI) while the character could be touched, that missed it.
+    engine::ListenerList<> OnSelectionMissed;
 
     // Comes with a state configuration of all twelve states; a scene builder may replace it.
     Player();

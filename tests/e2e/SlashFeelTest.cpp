@@ -6,6 +6,8 @@
 #include "Modules/ForwardStack-Module/BarrelObstacle.h"
 #include "Modules/ForwardStack-Module/IObstacle.h"
 #include "Modules/SDK-Module/Managers/CameraSwitcher.h"
+#include "Modules/UI-Module/HandPathHint.h"
+#include "Modules/UI-Module/Onboarding.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/CameraShake.h"
 #include "engine/camera/VirtualCamera.h"
@@ -25,7 +27,9 @@
 #include "slash/Bullet.h"
 #include "slash/Enemy.h"
 #include "slash/Player.h"
+#include "slash/SelectionMissPulse.h"
 #include "slash/states/PlayerReadyForSelectionInZone.h"
+#include "slash/states/PlayerSlashing.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -296,4 +300,83 @@ TEST(SlashFeelTest, EveryFightIsFramedClearOfTheHud)
     }
     EXPECT_GE(checked, levels);
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults, the first: " << faults.front();
+}
+
+TEST(SlashFeelTest, TheFirstFightShowsAHandThatDrawsThroughTheEnemiesUntilTheHeroMoves)
+{
+    FeelGame game(1);
+    engine::ScriptedFingers fingers(game.World());
+    ASSERT_TRUE(game.RunToStartButton());
+    Onboarding* hint = game.World().FindObjectOfType<Onboarding>();
+    ASSERT_NE(hint, nullptr) << "level 1 places a hint";
+    EXPECT_FALSE(hint->IsShown()) << "shown before its fight";
+    ASSERT_TRUE(game.TapToStart(fingers));
+    ASSERT_TRUE(RunToFirstFight(game));
+    ASSERT_TRUE(hint->IsShown());
+
+    // The hand slides from the hero through both enemies, its fingertip on the line it draws.
+    HandPathHint* hand = hint->m_Visual.Get()->GetComponent<HandPathHint>();
+    ASSERT_NE(hand, nullptr);
+    Player* player = game.World().FindObjectOfType<Player>();
+    ASSERT_EQ(hand->Route().size(), 4u) << "hero, two enemies, a little past the last";
+    EXPECT_LT(glm::distance(hand->Route().front(), player->GetTransform().Position()), 0.5f);
+    game.Runner().RunSeconds(1.0);
+    ASSERT_GT(hand->Travelled(), 0.0f);
+    const glm::vec2 tip = OnScreen(game.World(), hand->Tip());
+    const glm::vec2 finger = OnScreen(game.World(), hand->m_Hand.Get()->GetTransform().Position());
+    EXPECT_LT(glm::distance(tip, finger), 4.0f)
+        << tip.x << "," << tip.y << " vs " << finger.x << "," << finger.y;
+
+    // Pressing the hero hides it; the dash goes on without it.
+    fingers.Drag(engine::ScriptTime::Next(),
+                 StrokeTo(game.World(), player->GetTransform().Position() + glm::vec3(0.0f, 0.0f, 6.0f)));
+    ASSERT_TRUE(game.Runner().RunUntil([&] { return player->IsInState<PlayerSlashing>(); }, 120));
+    EXPECT_FALSE(hint->IsShown());
+}
+
+TEST(SlashFeelTest, APressThatMissesTheHeroPulsesItAndBringsTheHandBack)
+{
+    FeelGame game(1);
+    engine::ScriptedFingers fingers(game.World());
+    ASSERT_TRUE(game.RunToStartButton());
+    ASSERT_TRUE(game.TapToStart(fingers));
+    ASSERT_TRUE(RunToFirstFight(game));
+    Player* player = game.World().FindObjectOfType<Player>();
+    SelectionMissPulse* pulse = player->GetSceneObject().GetComponent<SelectionMissPulse>();
+    Onboarding* hint = game.World().FindObjectOfType<Onboarding>();
+    ASSERT_NE(pulse, nullptr);
+    ASSERT_NE(hint, nullptr);
+
+    // A press on the hero hides the hand; letting go at once makes no dash worth the name.
+    const glm::vec2 hero =
+        OnScreen(game.World(), player->GetTransform().Position() + glm::vec3(0.0f, 1.0f, 0.0f));
+    fingers.Tap(engine::ScriptTime::Next(), hero);
+    game.Runner().RunUntil([&] { return !hint->IsShown(); }, 30);
+    ASSERT_FALSE(hint->IsShown());
+    ASSERT_TRUE(
+        game.Runner().RunUntil([&] { return player->IsInState<PlayerReadyForSelectionInZone>(); }, 600));
+    EXPECT_EQ(pulse->Pulses(), 0);
+
+    // A press far from the hero: the hero pulses (its body swells in real time) and the hand is back.
+    engine::SceneObject* body = pulse->m_Visuals.front().Get();
+    const glm::vec3 rest = body->GetTransform().LocalScale();
+    fingers.Tap(engine::ScriptTime::Next(), hero + glm::vec2(0.0f, -300.0f));
+    float swing = 0.0f;
+    for (int frame = 0; frame < 20; ++frame)
+    {
+        game.Runner().Run(1);
+        swing = std::max(swing, std::abs(body->GetTransform().LocalScale().x - rest.x));
+    }
+    EXPECT_EQ(pulse->Pulses(), 1);
+    EXPECT_GT(swing, rest.x * 0.1f);
+    EXPECT_TRUE(hint->IsShown());
+    EXPECT_TRUE(player->IsInState<PlayerReadyForSelectionInZone>()) << "a miss changes nothing else";
+    game.Runner().RunSeconds(1.0);
+    EXPECT_NEAR(body->GetTransform().LocalScale().x, rest.x, 1e-4f) << "the pulse settles back";
+
+    // A press on the HUD is not a miss.
+    const glm::vec2 coins = engine::ResolveFrame(*game.World().FindObjectByName("CoinPanel")).Center();
+    fingers.Tap(engine::ScriptTime::Next(), coins);
+    game.Runner().Run(20);
+    EXPECT_EQ(pulse->Pulses(), 1);
 }

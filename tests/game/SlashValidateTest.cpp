@@ -92,14 +92,15 @@ const std::vector<BadCase> BAD_CASES = {
      "slash/pieces/Fight.json",
      FightWith(R"([{"key": "Enemy_Default"}, {"key": "Enemy_Ninja"}])"),
      {"Fight.json: field \"objects[1].key\": unknown catalogue key \"Enemy_Ninja\"; known: Enemy_1, "
-      "Enemy_Default, Enemy_Gun, FinishLine, Obstacle_Barrel, Obstacle_Saw, Obstacle_Spikes, Prop_Crate, "
-      "Prop_Pillar"}},
+      "Enemy_Default, Enemy_Gun, FinishLine, Obstacle_Barrel, Obstacle_Saw, Obstacle_Spikes, "
+      "Onboarding_Hand, Prop_Crate, Prop_Pillar"}},
     {"UnknownOnPathKey",
      "slash/pieces/End.json",
      R"({"spline": [[0, 0, 0], [0, 0, 10]], "ground": [{"center": [0, 4.5, 5], "size": [12, 1, 10]}],
          "onPath": [{"key": "FinishLine", "positionOnSpline": 1}, {"key": "Tree", "positionOnSpline": 0.5}]})",
      {"End.json: field \"onPath[1].key\": unknown catalogue key \"Tree\"; known: Enemy_1, Enemy_Default, "
-      "Enemy_Gun, FinishLine, Obstacle_Barrel, Obstacle_Saw, Obstacle_Spikes, Prop_Crate, Prop_Pillar"}},
+      "Enemy_Gun, FinishLine, Obstacle_Barrel, Obstacle_Saw, Obstacle_Spikes, Onboarding_Hand, Prop_Crate, "
+      "Prop_Pillar"}},
     {"PositionOnSplineOutside01",
      "slash/pieces/End.json",
      R"({"spline": [[0, 0, 0], [0, 0, 10]], "ground": [{"center": [0, 4.5, 5], "size": [12, 1, 10]}],
