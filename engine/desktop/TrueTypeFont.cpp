@@ -1,5 +1,6 @@
 #include "engine/desktop/TrueTypeFont.h"
 
+#include "engine/core/FileRead.h"
 #include "engine/desktop/OverlayBatch.h"
 #include "engine/desktop/Utf8.h"
 
@@ -8,8 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 
 namespace engine::desktop
 {
@@ -28,9 +27,27 @@ std::uint32_t BigEndian(const std::vector<unsigned char>& bytes, std::size_t at,
     return value;
 }
 
-// Whether every table the font's directory names lies inside the file: the reader follows
-// those offsets unchecked, so a file cut short would send it past the end.
-bool TablesInside(const std::vector<unsigned char>& bytes, std::size_t fontStart)
+// The font's own checksum of a table: the sum of its big-endian words, the last one padded with
+// zeros; in 'head', the word that adjusts the whole file's sum counts as zero.
+std::uint32_t TableSum(const std::vector<unsigned char>& bytes, std::size_t offset, std::size_t length,
+                       bool isHead)
+{
+    std::uint32_t sum = 0;
+    for (std::size_t i = 0; i < length; i += 4)
+    {
+        std::uint32_t word = 0;
+        for (std::size_t k = 0; k < 4; ++k)
+            word = (word << 8) | (i + k < length ? bytes[offset + i + k] : 0u);
+        if (!(isHead && i == 8))
+            sum += word;
+    }
+    return sum;
+}
+
+// Whether the font's tables are whole and unchanged: each lies inside the file and matches the
+// checksum the directory gives it. The glyph reader follows the tables' offsets unchecked, so a
+// file cut short or damaged on disk must not reach it.
+bool TablesIntact(const std::vector<unsigned char>& bytes, std::size_t fontStart)
 {
     if (fontStart + 12 > bytes.size())
         return false;
@@ -40,9 +57,13 @@ bool TablesInside(const std::vector<unsigned char>& bytes, std::size_t fontStart
     for (std::size_t i = 0; i < tables; ++i)
     {
         const std::size_t record = fontStart + 12 + 16 * i;
-        const std::uint64_t offset = BigEndian(bytes, record + 8, 4);
-        const std::uint64_t length = BigEndian(bytes, record + 12, 4);
-        if (offset + length > bytes.size())
+        const std::uint32_t checksum = BigEndian(bytes, record + 4, 4);
+        const std::size_t offset = BigEndian(bytes, record + 8, 4);
+        const std::size_t length = BigEndian(bytes, record + 12, 4);
+        if (offset > bytes.size() || length > bytes.size() - offset)
+            return false;
+        const bool isHead = BigEndian(bytes, record, 4) == 0x68656164; // 'head'
+        if (TableSum(bytes, offset, length, isHead) != checksum)
             return false;
     }
     return true;
@@ -51,12 +72,11 @@ bool TablesInside(const std::vector<unsigned char>& bytes, std::size_t fontStart
 
 Result<TrueTypeFont> TrueTypeFont::Load(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return Result<TrueTypeFont>::Failure("cannot read the font " + path);
-    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                           std::istreambuf_iterator<char>());
-    return FromBytes(bytes, path);
+    // Read as the game's content is: a regular file, of bounded size.
+    const Result<std::string> read = ReadWholeFile(path, FileKind::Asset);
+    if (!read)
+        return Result<TrueTypeFont>::Failure("no TrueType font: " + read.Error());
+    return FromBytes(std::vector<unsigned char>(read.Value().begin(), read.Value().end()), path);
 }
 
 Result<TrueTypeFont> TrueTypeFont::FromBytes(const std::vector<unsigned char>& bytes, const std::string& name)
@@ -66,8 +86,9 @@ Result<TrueTypeFont> TrueTypeFont::FromBytes(const std::vector<unsigned char>& b
     if (bytes.size() < 64 || stbtt_GetNumberOfFonts(bytes.data()) < 1)
         return Failure::Failure("the font " + name + " is not a TrueType file");
     const int fontStart = stbtt_GetFontOffsetForIndex(bytes.data(), 0);
-    if (fontStart < 0 || !TablesInside(bytes, static_cast<std::size_t>(fontStart)))
-        return Failure::Failure("the font " + name + " is cut short or damaged");
+    if (fontStart < 0 || !TablesIntact(bytes, static_cast<std::size_t>(fontStart)))
+        return Failure::Failure("the font " + name +
+                                " is cut short or damaged (its tables do not match their checksums)");
     stbtt_fontinfo info;
     if (!stbtt_InitFont(&info, bytes.data(), fontStart))
         return Failure::Failure("the font " + name + " has tables that cannot be read");

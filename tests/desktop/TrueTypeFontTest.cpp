@@ -69,7 +69,10 @@ TEST(TrueTypeFont, AMissingOrDamagedFileIsRefusedWithItsName)
     const std::vector<unsigned char> cut(bytes.begin(), bytes.begin() + static_cast<long>(bytes.size() / 3));
     const std::vector<unsigned char> text = {'n', 'o', 't', ' ', 'a', ' ', 'f', 'o',
                                              'n', 't', ' ', 'f', 'i', 'l', 'e'};
-    for (const auto* damaged : {&cut, &text})
+    std::vector<unsigned char> flipped = bytes; // one byte changed inside a table
+    flipped[bytes.size() / 2] ^= 0x5a;
+    const std::vector<unsigned char>* damagedFiles[] = {&cut, &text, &flipped};
+    for (const std::vector<unsigned char>* damaged : damagedFiles)
     {
         const engine::Result<TrueTypeFont> font = TrueTypeFont::FromBytes(*damaged, "bad.ttf");
         ASSERT_FALSE(font);
