@@ -16,12 +16,20 @@ struct Ticker : engine::Component
     void Update() override { benchmark::DoNotOptimize(++ticks); }
 };
 
-void BM_FrameDispatch_Components(benchmark::State& state)
+// The smallest update that moves by time, as most game code does.
+struct TimedTicker : engine::Component
+{
+    float elapsed = 0.0f;
+    void Update() override { benchmark::DoNotOptimize(elapsed += engine::Time::DeltaTime()); }
+};
+
+template <class T>
+void RunFrames(benchmark::State& state)
 {
     engine::World world;
     world.GetTime().fixedDeltaTime = 1.0f; // no physics steps: measure the Update and LateUpdate passes
     for (int i = 0; i < COMPONENTS; ++i)
-        world.CreateObject("T")->AddComponent<Ticker>();
+        world.CreateObject("T")->AddComponent<T>();
     world.Frame(1.0 / 60.0); // Start runs in the first frame
     for (auto _ : state)
         world.Frame(1.0 / 60.0);
@@ -29,7 +37,19 @@ void BM_FrameDispatch_Components(benchmark::State& state)
         benchmark::Counter(static_cast<double>(state.iterations()) * COMPONENTS,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+
+void BM_FrameDispatch_Components(benchmark::State& state)
+{
+    RunFrames<Ticker>(state);
+}
 BENCHMARK(BM_FrameDispatch_Components)->Unit(benchmark::kMicrosecond);
+
+// The same frame with every Update reading the frame's delta time.
+void BM_FrameDispatch_ReadingDeltaTime(benchmark::State& state)
+{
+    RunFrames<TimedTicker>(state);
+}
+BENCHMARK(BM_FrameDispatch_ReadingDeltaTime)->Unit(benchmark::kMicrosecond);
 
 // The same components, made the same way, called by a bare loop: what the frame adds is its own cost.
 void BM_FrameDispatch_PlainVirtual(benchmark::State& state)

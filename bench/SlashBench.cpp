@@ -1,11 +1,14 @@
 // The slash-action mode: building a long level from the shipped pieces, and the frame of a crowded
-// combat area while the character dashes along a drawn path.
+// combat area while the character dashes along a drawn path, beside Bullet alone stepping the same
+// bodies.
+#include "BulletTwin.h"
 #include "ScratchDir.h"
 
 #include "Modules/SDK-Module/TarvixSDK.h"
 #include "engine/core/Headless.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/UIFind.h"
 #include "flow/HCController.h"
 #include "flow/HCLevelConfig.h"
@@ -26,6 +29,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -92,6 +96,10 @@ void BM_BuildLevel_20Pieces(benchmark::State& state)
         // Each build replaces the previous "Level" at once.
         engine::SceneObject* root = level->BuildLevel(*game.controller);
         benchmark::DoNotOptimize(root);
+        // As in the game, frames run between builds: the new level's components start.
+        state.PauseTiming();
+        game.session.World().Frame(FRAME_STEP);
+        state.ResumeTiming();
     }
     state.counters["pieces"] = static_cast<double>(level->LevelObjectConfigurations.size());
     state.counters["enemies"] = game::CountSlashLevel(game.session.World()).enemies;
@@ -139,63 +147,128 @@ std::shared_ptr<HCLevelConfig> CrowdedArena(const game::SlashLevelList& list, in
     return config;
 }
 
-void BM_CombatArea50Enemies_DashFrame(benchmark::State& state)
+// The game in the crowded arena, with a bot that plays it.
+struct CrowdedGame
 {
     RunningGame game;
-    if (!game.controller)
-    {
-        state.SkipWithError("no hyper-casual controller");
-        return;
-    }
     engine::World& world = game.session.World();
-    game.controller->m_OverrideLevelConfig = CrowdedArena(game.list, 50);
-    if (game.controller->m_OverrideLevelConfig->LevelObjectConfigurations.empty())
+    int gameScene = -1;
+    std::unique_ptr<game::Bot> bot;
+    long episodes = 1;
+
+    // An empty string when ready, else why not.
+    std::string Start()
     {
-        state.SkipWithError("the shipped pieces Start, Arena_Pair and Finish are needed");
-        return;
+        if (!game.controller)
+            return "no hyper-casual controller";
+        game.controller->m_OverrideLevelConfig = CrowdedArena(game.list, 50);
+        if (game.controller->m_OverrideLevelConfig->LevelObjectConfigurations.empty())
+            return "the shipped pieces Start, Arena_Pair and Finish are needed";
+        // The scene again, now with the crowded level.
+        gameScene = world.BuildIndexOf("GameScene");
+        world.LoadScene(gameScene);
+        game.runner.Run(2);
+        game.runner.RunUntil([&] { return game.WaitsForStart(); }, 600);
+        bot = std::make_unique<game::Bot>(world, game::BotGoal::Win, 1);
+        return {};
     }
-    // The scene again, now with the crowded level.
-    const int gameScene = world.BuildIndexOf("GameScene");
-    world.LoadScene(gameScene);
-    game.runner.Run(2);
-    game.runner.RunUntil([&] { return game.WaitsForStart(); }, 600);
-    game::Bot bot(world, game::BotGoal::Win, 1);
-    long dashFrames = 0;
-    long episodes = 0;
-    auto dashing = [&]
+
+    bool Dashing() const
     {
         const Player* player = world.FindObjectOfType<Player>();
         return player && player->IsInState<PlayerSlashing>();
-    };
+    }
+
     // A new episode once this one's area is clear or the character is out of the fight.
-    auto episodeOver = [&]
+    bool EpisodeOver() const
     {
         const Player* player = world.FindObjectOfType<Player>();
         const game::SlashCensus census = game::CountSlashLevel(world);
         return !player || player->IsInState<PlayerDead>() || player->IsInState<PlayerWon>() ||
                (census.areas > 0 && census.areasCleared == census.areas);
-    };
-    for (auto _ : state)
+    }
+
+    // The run to the area, the touch and the drawing, up to the first frame of a dash.
+    void PlayUntilDashing()
     {
-        state.PauseTiming();
-        // Untimed: the run to the area, the touch and the drawing; the frames of the dash are timed.
-        for (int guard = 0; !dashing() && guard < 100000; ++guard)
+        for (int guard = 0; !Dashing() && guard < 100000; ++guard)
         {
-            if (episodeOver() && !game.WaitsForStart())
+            if (EpisodeOver() && !game.WaitsForStart())
             {
                 world.LoadScene(gameScene);
                 ++episodes;
             }
-            bot.Act();
+            bot->Act();
             world.Frame(FRAME_STEP);
         }
+    }
+};
+
+// Out of line and named, so a profiler can count the timed frames alone
+// (valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*TimedDashFrame*').
+[[gnu::noinline]] void TimedDashFrame(engine::World& world)
+{
+    world.Frame(FRAME_STEP);
+}
+
+void BM_CombatArea50Enemies_DashFrame(benchmark::State& state)
+{
+    CrowdedGame crowded;
+    if (const std::string problem = crowded.Start(); !problem.empty())
+    {
+        state.SkipWithError(problem.c_str());
+        return;
+    }
+    long dashFrames = 0;
+    for (auto _ : state)
+    {
+        state.PauseTiming(); // only the frames of the dash are timed
+        crowded.PlayUntilDashing();
         state.ResumeTiming();
-        world.Frame(FRAME_STEP);
+        TimedDashFrame(crowded.world);
         ++dashFrames;
     }
     state.counters["dash_frames"] = static_cast<double>(dashFrames);
-    state.counters["episodes"] = static_cast<double>(episodes + 1);
-    state.counters["enemies"] = game::CountSlashLevel(world).enemies;
+    state.counters["episodes"] = static_cast<double>(crowded.episodes);
+    state.counters["enemies"] = game::CountSlashLevel(crowded.world).enemies;
 }
 BENCHMARK(BM_CombatArea50Enemies_DashFrame)->Unit(benchmark::kMicrosecond);
+
+// Bullet alone with the same bodies in the same dash frames: after each (untimed) frame of the
+// game, a raw Bullet world takes the poses of the engine's objects and steps as often as that
+// frame stepped. The dash frame's mean over this one's is what the engine adds around Bullet.
+void BM_CombatArea50Enemies_RawBulletStep(benchmark::State& state)
+{
+    CrowdedGame crowded;
+    if (const std::string problem = crowded.Start(); !problem.empty())
+    {
+        state.SkipWithError(problem.c_str());
+        return;
+    }
+    engine::PhysicsWorld* physics = engine::PhysicsWorld::Find(crowded.world);
+    if (!physics)
+    {
+        state.SkipWithError("the game scene has no physics");
+        return;
+    }
+    bench::BulletTwin raw(physics->Native().getGravity());
+    const engine::TimeState& time = crowded.world.GetTime();
+    long steps = 0;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        crowded.PlayUntilDashing();
+        const double before = time.fixedTime;
+        crowded.world.Frame(FRAME_STEP);
+        const int frameSteps = static_cast<int>(std::lround((time.fixedTime - before) / time.fixedDeltaTime));
+        raw.Follow(physics->Native());
+        state.ResumeTiming();
+        for (int i = 0; i < frameSteps; ++i)
+            raw.Step(time.fixedDeltaTime);
+        steps += frameSteps;
+    }
+    state.counters["steps_per_frame"] = static_cast<double>(steps) / static_cast<double>(state.iterations());
+    state.counters["objects"] = raw.Count();
+}
+BENCHMARK(BM_CombatArea50Enemies_RawBulletStep)->Unit(benchmark::kMicrosecond);
 } // namespace
