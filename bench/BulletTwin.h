@@ -1,9 +1,11 @@
 #pragma once
-// A Bullet world of its own beside the engine's, with a twin of every object in it: the same
+// A Bullet world of its own beside the engine's, with a twin of every solid object in it (triggers
+// and character capsules push nothing, so Bullet alone has no work with them): the same
 // shapes (shared), poses, masses, damping and flags, grouped the way Bullet groups static and
-// dynamic objects by itself and left to Bullet's own sleeping. It stands for what Bullet alone does
-// with the same bodies: Follow() takes the engine objects' poses (a moved twin is woken, as any
-// Bullet user does), then Step() runs the simulation alone, with no engine code around it.
+// dynamic objects by itself, with still scenery asleep and bodies left to Bullet's own sleeping.
+// It stands for what Bullet alone does with the same bodies: Follow() takes the engine objects'
+// poses (a moved body is woken, as any Bullet user does), then Step() runs the simulation alone,
+// with no engine code around it.
 // The twins share the engine's shapes: call Follow() after every change to the engine's world and
 // before stepping.
 #include <btBulletDynamicsCommon.h>
@@ -17,23 +19,35 @@ namespace bench
 class BulletTwin
 {
 public:
-    explicit BulletTwin(const btVector3& gravity) { m_Dynamics.setGravity(gravity); }
+    explicit BulletTwin(const btVector3& gravity)
+    {
+        m_Dynamics.setGravity(gravity);
+        // Bullet's own setting for worlds of mostly still scenery: only awake objects' bounds are
+        // refreshed each step, and whoever moves a sleeping one refreshes its bounds.
+        m_Dynamics.setForceUpdateAllAabbs(false);
+    }
     ~BulletTwin() { Clear(); }
     BulletTwin(const BulletTwin&) = delete;
     BulletTwin& operator=(const BulletTwin&) = delete;
 
-    void Follow(const btCollisionWorld& source)
+    // Returns how many twins moved.
+    int Follow(const btCollisionWorld& source)
     {
+        int moved = 0;
+        m_Sources.clear();
         const btCollisionObjectArray& objects = source.getCollisionObjectArray();
-        bool same = objects.size() == static_cast<int>(m_Twins.size());
-        for (int i = 0; same && i < objects.size(); ++i)
+        for (int i = 0; i < objects.size(); ++i)
+            if (objects[i]->hasContactResponse())
+                m_Sources.push_back(objects[i]);
+        bool same = m_Sources.size() == m_Twins.size();
+        for (std::size_t i = 0; same && i < m_Sources.size(); ++i)
         {
-            const Twin& twin = m_Twins[static_cast<std::size_t>(i)];
-            same = twin.source == objects[i] && twin.shape == objects[i]->getCollisionShape() &&
-                   twin.flags == objects[i]->getCollisionFlags();
+            const Twin& twin = m_Twins[i];
+            same = twin.source == m_Sources[i] && twin.shape == m_Sources[i]->getCollisionShape() &&
+                   twin.flags == m_Sources[i]->getCollisionFlags();
         }
         if (!same)
-            Rebuild(objects);
+            Rebuild();
         for (Twin& twin : m_Twins)
         {
             const btTransform& pose = twin.source->getWorldTransform();
@@ -49,8 +63,13 @@ public:
                     body->setAngularVelocity(from->getAngularVelocity());
                 }
             }
-            twin.object->activate();
+            if (twin.object->isStaticOrKinematicObject() && !btRigidBody::upcast(twin.object.get()))
+                m_Dynamics.updateSingleAabb(twin.object.get()); // scenery sleeps
+            else
+                twin.object->activate(true);
+            ++moved;
         }
+        return moved;
     }
 
     void Step(float seconds) { m_Dynamics.stepSimulation(seconds, 0); }
@@ -72,12 +91,11 @@ private:
         m_Twins.clear();
     }
 
-    void Rebuild(const btCollisionObjectArray& objects)
+    void Rebuild()
     {
         Clear();
-        for (int i = 0; i < objects.size(); ++i)
+        for (const btCollisionObject* source : m_Sources)
         {
-            const btCollisionObject* source = objects[i];
             Twin twin;
             twin.source = source;
             twin.shape = source->getCollisionShape();
@@ -111,6 +129,7 @@ private:
                 twin.object->setCollisionShape(shape);
                 twin.object->setWorldTransform(source->getWorldTransform());
                 twin.object->setCollisionFlags(twin.flags);
+                twin.object->forceActivationState(ISLAND_SLEEPING); // still scenery, refreshed when moved
                 m_Dynamics.addCollisionObject(twin.object.get(), btBroadphaseProxy::StaticFilter,
                                               btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
             }
@@ -124,6 +143,7 @@ private:
     btSequentialImpulseConstraintSolver m_Solver;
     btDiscreteDynamicsWorld m_Dynamics{&m_Dispatcher, &m_Broadphase, &m_Solver, &m_Configuration};
     std::vector<Twin> m_Twins;
+    std::vector<const btCollisionObject*> m_Sources;
 };
 
 } // namespace bench

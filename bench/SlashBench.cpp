@@ -209,6 +209,7 @@ struct CrowdedGame
 [[gnu::noinline]] void TimedDashFrame(engine::World& world)
 {
     world.Frame(FRAME_STEP);
+    benchmark::ClobberMemory(); // not a tail call: the profiler sees the frame end here
 }
 
 void BM_CombatArea50Enemies_DashFrame(benchmark::State& state)
@@ -234,6 +235,14 @@ void BM_CombatArea50Enemies_DashFrame(benchmark::State& state)
 }
 BENCHMARK(BM_CombatArea50Enemies_DashFrame)->Unit(benchmark::kMicrosecond);
 
+// As TimedDashFrame (--toggle-collect='*TimedRawSteps*').
+[[gnu::noinline]] void TimedRawSteps(bench::BulletTwin& raw, int steps, float seconds)
+{
+    for (int i = 0; i < steps; ++i)
+        raw.Step(seconds);
+    benchmark::ClobberMemory();
+}
+
 // Bullet alone with the same bodies in the same dash frames: after each (untimed) frame of the
 // game, a raw Bullet world takes the poses of the engine's objects and steps as often as that
 // frame stepped. The dash frame's mean over this one's is what the engine adds around Bullet.
@@ -254,6 +263,7 @@ void BM_CombatArea50Enemies_RawBulletStep(benchmark::State& state)
     bench::BulletTwin raw(physics->Native().getGravity());
     const engine::TimeState& time = crowded.world.GetTime();
     long steps = 0;
+    long moved = 0;
     for (auto _ : state)
     {
         state.PauseTiming();
@@ -261,13 +271,14 @@ void BM_CombatArea50Enemies_RawBulletStep(benchmark::State& state)
         const double before = time.fixedTime;
         crowded.world.Frame(FRAME_STEP);
         const int frameSteps = static_cast<int>(std::lround((time.fixedTime - before) / time.fixedDeltaTime));
-        raw.Follow(physics->Native());
+        moved += raw.Follow(physics->Native());
         state.ResumeTiming();
-        for (int i = 0; i < frameSteps; ++i)
-            raw.Step(time.fixedDeltaTime);
+        TimedRawSteps(raw, frameSteps, time.fixedDeltaTime);
         steps += frameSteps;
     }
-    state.counters["steps_per_frame"] = static_cast<double>(steps) / static_cast<double>(state.iterations());
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["steps_per_frame"] = static_cast<double>(steps) / frames;
+    state.counters["moved_per_frame"] = static_cast<double>(moved) / frames;
     state.counters["objects"] = raw.Count();
 }
 BENCHMARK(BM_CombatArea50Enemies_RawBulletStep)->Unit(benchmark::kMicrosecond);
