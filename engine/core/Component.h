@@ -33,6 +33,21 @@ class World;
 class Collider;
 struct Collision;
 
+// Hooks that the frame and the physics call only on components whose class overrides them (the
+// first three are the per-frame passes, in PassKind order).
+enum ComponentHook : unsigned char
+{
+    HOOK_FIXED_UPDATE = 1u << 0,
+    HOOK_UPDATE = 1u << 1,
+    HOOK_LATE_UPDATE = 1u << 2,
+    HOOK_TRIGGER_ENTER = 1u << 3,
+    HOOK_TRIGGER_STAY = 1u << 4,
+    HOOK_TRIGGER_EXIT = 1u << 5,
+    HOOK_COLLISION_ENTER = 1u << 6,
+    HOOK_COLLISION_EXIT = 1u << 7,
+    HOOK_ALL = 0xFF,
+};
+
 class Component
 {
 public:
@@ -80,6 +95,10 @@ public:
     virtual void OnCollisionEnter(const Collision& collision) {}
     virtual void OnCollisionExit(const Collision& collision) {}
 
+    // Whether the class overrides any of `hooks` (ComponentHook bits); a component attached
+    // without its type known counts as overriding every hook.
+    bool Overrides(unsigned hooks) const { return (m_Hooks & hooks) != 0; }
+
 private:
     friend class World;
     friend class SceneObject;
@@ -89,7 +108,7 @@ private:
     std::shared_ptr<LifeToken> m_Token;
     long m_Sequence = 0;               // creation order, for stable pass order
     int m_PassIndex[3] = {-1, -1, -1}; // slots in the world's FixedUpdate, Update and LateUpdate passes
-    unsigned char m_Hooks = 0x7;       // which of those hooks the class overrides (bit per pass)
+    unsigned char m_Hooks = HOOK_ALL;  // which ComponentHook bits the class overrides
     bool m_Runnable = false;           // enabled, active and started: the passes call it
     bool m_Enabled = true;
     bool m_Awoken = false;
@@ -98,24 +117,37 @@ private:
     bool m_PendingDestroy = false;
 };
 
-// Which per-frame hooks T overrides: `&T::Update` names Component's own member unless T (or a base
-// between them) declares it. A hook T makes inaccessible counts as overridden, to be safe.
-#define ENGINE_HOOK_IS_BASE(T, Hook)                                                                         \
+// Which hooks T overrides: `&T::Update` names Component's own member unless T (or a base between
+// them) declares it. A hook T makes inaccessible counts as overridden, to be safe.
+#define ENGINE_HOOK_IS_BASE(T, Hook, Signature)                                                              \
     requires                                                                                                 \
     {                                                                                                        \
-        requires std::is_same_v<decltype(&T::Hook), void (Component::*)()>;                                  \
+        requires std::is_same_v<decltype(&T::Hook), Signature>;                                              \
     }
 
 template <class T>
 constexpr unsigned char OverriddenHooks()
 {
+    using Plain = void (Component::*)();
+    using Trigger = void (Component::*)(Collider&);
+    using Contact = void (Component::*)(const Collision&);
     unsigned char hooks = 0;
-    if constexpr (!ENGINE_HOOK_IS_BASE(T, FixedUpdate))
-        hooks |= 1u << 0;
-    if constexpr (!ENGINE_HOOK_IS_BASE(T, Update))
-        hooks |= 1u << 1;
-    if constexpr (!ENGINE_HOOK_IS_BASE(T, LateUpdate))
-        hooks |= 1u << 2;
+    if constexpr (!ENGINE_HOOK_IS_BASE(T, FixedUpdate, Plain))
+        hooks |= HOOK_FIXED_UPDATE;
+    if constexpr (!ENGINE_HOOK_IS_BASE(T, Update, Plain))
+        hooks |= HOOK_UPDATE;
+    if constexpr (!ENGINE_HOOK_IS_BASE(T, LateUpdate, Plain))
+        hooks |= HOOK_LATE_UPDATE;
+    if constexpr (!ENGINE_HOOK_IS_BASE(T, OnTriggerEnter, Trigger))
+        hooks |= HOOK_TRIGGER_ENTER;
+    if constexpr (!ENGINE_HOOK_IS_BASE(T, OnTriggerStay, Trigger))
+        hooks |= HOOK_TRIGGER_STAY;
+    if constexpr (!ENGINE_HOOK_IS_BASE(T, OnTriggerExit, Trigger))
+        hooks |= HOOK_TRIGGER_EXIT;
+    if constexpr (!ENGINE_HOOK_IS_BASE(T, OnCollisionEnter, Contact))
+        hooks |= HOOK_COLLISION_ENTER;
+    if constexpr (!ENGINE_HOOK_IS_BASE(T, OnCollisionExit, Contact))
+        hooks |= HOOK_COLLISION_EXIT;
     return hooks;
 }
 #undef ENGINE_HOOK_IS_BASE

@@ -169,10 +169,21 @@ Transform* Transform::Find(const std::string& childName) const
     return nullptr;
 }
 
+namespace
+{
+std::uint64_t g_ParentChanges = 0;
+}
+
+std::uint64_t Transform::ParentChanges()
+{
+    return g_ParentChanges;
+}
+
 void Transform::DetachFromParent()
 {
     if (!m_Parent)
         return;
+    ++g_ParentChanges;
     auto& siblings = m_Parent->m_Children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     m_Parent = nullptr;
@@ -186,6 +197,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     const glm::quat rot = Rotation();
     const glm::vec3 scale = LossyScale();
     DetachFromParent();
+    ++g_ParentChanges;
     m_Parent = parent;
     if (parent)
         parent->m_Children.push_back(this);

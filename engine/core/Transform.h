@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,9 @@ public:
     void SetSiblingIndex(int index);
     bool IsChildOf(const Transform* ancestor) const;     // true for itself as well
     Transform* Find(const std::string& childName) const; // a direct child by name
+    // Counts every change of parent in any hierarchy, so a lookup up the hierarchy can be kept
+    // until the next one.
+    static std::uint64_t ParentChanges();
 
 private:
     friend class SceneObject;

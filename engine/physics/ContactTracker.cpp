@@ -8,6 +8,26 @@
 
 namespace engine
 {
+namespace
+{
+unsigned HookOf(ContactTracker::EventKind kind)
+{
+    switch (kind)
+    {
+    case ContactTracker::EventKind::TriggerEnter:
+        return HOOK_TRIGGER_ENTER;
+    case ContactTracker::EventKind::TriggerStay:
+        return HOOK_TRIGGER_STAY;
+    case ContactTracker::EventKind::TriggerExit:
+        return HOOK_TRIGGER_EXIT;
+    case ContactTracker::EventKind::CollisionEnter:
+        return HOOK_COLLISION_ENTER;
+    case ContactTracker::EventKind::CollisionExit:
+        return HOOK_COLLISION_EXIT;
+    }
+    return HOOK_ALL;
+}
+} // namespace
 
 void ContactTracker::BeginStep()
 {
@@ -89,17 +109,24 @@ void ContactTracker::Deliver(const Event& event)
     Notify(event.kind, *second, event.first, mirrored);
 }
 
+void ContactTracker::AddTargets(const SceneObject& object, unsigned hook)
+{
+    for (const auto& component : object.Components())
+        if (component->Overrides(hook))
+            m_Targets.push_back(MakeWeak(component.get()));
+}
+
 void ContactTracker::Notify(EventKind kind, Collider& receiver, const Weak<Collider>& other,
                             const Contact& contact)
 {
-    // The collider's object, then the object of the body it belongs to, when that is another one.
+    // The collider's object, then the object of the body it belongs to, when that is another one;
+    // only components whose class handles the notification, as the others would do nothing.
+    const unsigned hook = HookOf(kind);
     m_Targets.clear();
-    for (const auto& component : receiver.GetSceneObject().Components())
-        m_Targets.push_back(MakeWeak(component.get()));
+    AddTargets(receiver.GetSceneObject(), hook);
     if (Rigidbody* body = receiver.AttachedRigidbody())
         if (&body->GetSceneObject() != &receiver.GetSceneObject())
-            for (const auto& component : body->GetSceneObject().Components())
-                m_Targets.push_back(MakeWeak(component.get()));
+            AddTargets(body->GetSceneObject(), hook);
     // Indexed: delivery never reaches Notify again, but stay safe should the list grow.
     for (std::size_t i = 0; i < m_Targets.size(); ++i)
     {

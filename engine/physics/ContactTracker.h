@@ -18,6 +18,8 @@
 namespace engine
 {
 
+class SceneObject;
+
 class ContactTracker
 {
 public:
@@ -38,7 +40,6 @@ public:
 
     std::size_t PairCount() const { return m_Pairs.size(); }
 
-private:
     enum class EventKind
     {
         TriggerEnter,
@@ -47,6 +48,8 @@ private:
         CollisionEnter,
         CollisionExit,
     };
+
+private:
     struct Pair
     {
         Weak<Collider> first;
@@ -66,6 +69,7 @@ private:
 
     void Deliver(const Event& event);
     void Notify(EventKind kind, Collider& receiver, const Weak<Collider>& other, const Contact& contact);
+    void AddTargets(const SceneObject& object, unsigned hook);
 
     std::map<std::uint64_t, Pair> m_Pairs; // by (smaller id, larger id): a stable delivery order
     std::vector<Event> m_Events;

@@ -37,6 +37,13 @@ enum class PhysicsRole : int
     Body = 5,       // (object role only) a Rigidbody's own Bullet body
 };
 
+// What a trigger's last search found for one collider it had in its bounds.
+struct TriggerTest
+{
+    std::uint32_t id = 0; // the other collider's
+    bool touching = false;
+};
+
 struct Collider::Native
 {
     Collider* collider = nullptr;
@@ -54,6 +61,13 @@ struct Collider::Native
     PoseWatch watch;                                 // own object only
     Rigidbody::Native* body = nullptr;               // Part only
     int childIndex = -1;                             // Part only: index in the body's compound
+    // The search clock when its own object last moved or changed shape (see FindTriggerContacts).
+    std::uint64_t changedAt = 0;
+    std::vector<TriggerTest> lastTests; // Trigger only: what its last search found
+    // AttachedRigidbody() as last looked up, valid while neither bodies nor parents changed since.
+    Rigidbody* attached = nullptr;
+    std::uint64_t attachedBodies = 0;
+    std::uint64_t attachedParents = 0;
 };
 
 struct Rigidbody::Native
@@ -73,7 +87,9 @@ struct Rigidbody::Native
     float drag = 0.0f;
     float angularDrag = 0.0f;
     bool useGravity = true;
-    glm::vec3 velocityBeforeStep{0.0f}; // for the relative velocity of new contacts
+    glm::vec3 velocityBeforeStep{0.0f};                   // for the relative velocity of new contacts
+    std::uint64_t changedAt = 0;                          // as for a collider's own object
+    btTransform writtenPose = btTransform::getIdentity(); // dynamic only: as last written back
 };
 
 struct CharacterController::Native

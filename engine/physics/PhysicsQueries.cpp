@@ -175,10 +175,10 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, floa
     ForEachOverlap(
         m_Impl->broadphase, m_Impl->querySphere, pose, nullptr,
         [&](const btBroadphaseProxy& proxy) { return filter.Admits(&proxy); },
-        [&](Collider::Native& native)
+        [&](Collider::Native& native, const auto& overlaps)
         {
             if (MaskHasLayer(mask, native.layer) &&
-                std::find(result.begin(), result.end(), native.collider) == result.end())
+                std::find(result.begin(), result.end(), native.collider) == result.end() && overlaps())
                 result.push_back(native.collider);
         });
     return result;
@@ -196,7 +196,8 @@ bool PhysicsWorld::CheckSphere(const glm::vec3& center, float radius, LayerMask 
     ForEachOverlap(
         m_Impl->broadphase, m_Impl->querySphere, pose, nullptr,
         [&](const btBroadphaseProxy& proxy) { return !found && filter.Admits(&proxy); }, // the first will do
-        [&](Collider::Native& native) { found = found || MaskHasLayer(mask, native.layer); });
+        [&](Collider::Native& native, const auto& overlaps)
+        { found = found || (MaskHasLayer(mask, native.layer) && overlaps()); });
     return found;
 }
 

@@ -25,6 +25,21 @@ int Depth(const Transform& transform)
     return depth;
 }
 
+// The test of `id` in `tests`, looked for from `cursor` on first; nullptr when it was not tested.
+const TriggerTest* FindTest(const std::vector<TriggerTest>& tests, std::uint32_t id, std::size_t& cursor)
+{
+    for (std::size_t n = 0; n < tests.size(); ++n)
+    {
+        const std::size_t i = (cursor + n) % tests.size();
+        if (tests[i].id == id)
+        {
+            cursor = i + 1;
+            return &tests[i];
+        }
+    }
+    return nullptr;
+}
+
 glm::vec3 VelocityOf(const btCollisionObject* object)
 {
     if (RoleOf(object) != PhysicsRole::Body)
@@ -62,9 +77,12 @@ bool PhysicsWorld::Impl::CheckBody(Rigidbody::Native& native)
     {
         // Only the current pose: Bullet derives the kinematic velocity from the previous one.
         const Transform& transform = native.rigidbody->GetTransform();
+        WakeAround(*native.body);
+        native.body->activate(true);
         native.body->setWorldTransform(ToBt(transform.Position(), transform.Rotation()));
         dynamics.updateSingleAabb(native.body.get());
         native.pose.Take(transform);
+        native.changedAt = searchClock;
     }
     else
         TeleportBody(native); // moved by code
@@ -124,6 +142,11 @@ void PhysicsWorld::Impl::Step(float seconds)
         native->velocityBeforeStep = ToGlm(native->body->getLinearVelocity());
     }
     dynamics.stepSimulation(seconds, 0);
+    sleepingBodies = 0;
+    for (const Rigidbody::Native* native : bodies)
+        if (!native->body->isStaticOrKinematicObject() &&
+            native->body->getActivationState() == ISLAND_SLEEPING)
+            ++sleepingBodies;
     WriteBackBodies();
     SyncTransforms(); // colliders riding on the bodies that just moved
     contacts.BeginStep();
@@ -150,13 +173,23 @@ void PhysicsWorld::Impl::WriteBackBodies()
     }
     for (auto& entry : moving)
     {
-        entry.second->pose.Take(entry.second->rigidbody->GetTransform());
-        dynamics.updateSingleAabb(entry.second->body.get());
+        Rigidbody::Native& native = *entry.second;
+        native.pose.Take(native.rigidbody->GetTransform());
+        const btTransform& pose = native.body->getWorldTransform();
+        if (!(pose == native.writtenPose)) // a resting body keeps its bounds
+        {
+            dynamics.updateSingleAabb(native.body.get());
+            native.writtenPose = pose;
+            native.changedAt = searchClock;
+        }
     }
 }
 
 void PhysicsWorld::Impl::FindTriggerContacts()
 {
+    // A pair whose two sides kept their poses and shapes since the last search keeps its last
+    // answer; only pairs with a side that moved, changed or is new are tested again.
+    const std::uint64_t now = searchClock++;
     for (Collider::Native* native : colliders)
     {
         if (native->role != PhysicsRole::Trigger)
@@ -164,20 +197,34 @@ void PhysicsWorld::Impl::FindTriggerContacts()
         Collider::Native& trigger = *native;
         const SceneObject& owner = *trigger.sceneObject;
         const btCollisionObject* object = trigger.bulletObject.get();
+        const bool triggerStill = trigger.changedAt < now;
+        const std::vector<TriggerTest>& last = trigger.lastTests;
+        std::size_t cursor = 0; // candidates come in the same order while nothing moves
+        searchTests.clear();
         // A body's parts are told apart one by one.
         auto admit = [&](const btBroadphaseProxy& proxy)
         {
             auto* other = static_cast<const btCollisionObject*>(proxy.m_clientObject);
             return RoleOf(other) == PhysicsRole::Body || !InOneLine(owner, *ObjectOf(other));
         };
-        auto visit = [&](Collider::Native& other)
+        auto visit = [&](Collider::Native& other, const auto& overlaps)
         {
-            if (!InOneLine(owner, *other.sceneObject))
+            if (InOneLine(owner, *other.sceneObject))
+                return; // never reported, so never tested
+            const std::uint64_t otherChanged =
+                other.role == PhysicsRole::Part ? other.body->changedAt : other.changedAt;
+            const TriggerTest* known = nullptr;
+            if (triggerStill && otherChanged < now)
+                known = FindTest(last, other.id, cursor);
+            const bool touching = known ? known->touching : overlaps();
+            searchTests.push_back(TriggerTest{other.id, touching});
+            if (touching)
                 contacts.Touch(*trigger.collider, trigger.id, *other.collider, other.id, true,
                                ContactTracker::Contact());
         };
         ForEachOverlap(broadphase, *static_cast<const btConvexShape*>(object->getCollisionShape()),
                        object->getWorldTransform(), object, admit, visit);
+        trigger.lastTests.swap(searchTests);
     }
 }
 

@@ -39,7 +39,10 @@ void PhysicsWorld::SetGravity(const glm::vec3& gravity)
     m_Impl->dynamics.setGravity(ToBt(gravity));
     for (Rigidbody::Native* body : m_Impl->bodies)
         if (body->useGravity)
+        {
             body->body->setGravity(ToBt(gravity));
+            body->body->activate(true); // resting under the old pull says nothing about the new
+        }
 }
 
 void PhysicsWorld::Step(float seconds)

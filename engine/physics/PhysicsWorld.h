@@ -13,7 +13,8 @@
 //      side: the destroyed collider cannot be handed out. Each callback goes to every component
 //      (enabled or not) of each side's object while it is active, and also to the object of the
 //      body the collider belongs to when that is another one. Callbacks may destroy, disable or
-//      move anything; a callback that steps physics is ignored.
+//      move anything; a callback that steps physics is ignored. Components whose class does not
+//      override a callback are skipped, as they would do nothing.
 //
 // What touches what:
 //   - A trigger reports every collider it overlaps: static, trigger, body part or controller.
@@ -21,6 +22,13 @@
 //     on at least one side; static and kinematic colliders do not report to each other.
 //   - Colliders in one parent-child line (an object and its descendants) never touch or report
 //     each other: a character's own limbs, a ragdoll's nested bodies.
+//
+// Sleeping: a body that has been all but still for two seconds sleeps (costs nothing per step)
+// until something wakes it: moving it by code, a velocity or force, a change of its settings,
+// shape or kind, gravity turning, or a solid collider or body near it moving, changing or leaving.
+// A dynamic body without gravity never sleeps: nothing brings it to rest, so a slow drift is its
+// motion. Triggers test again only the pairs of which a side moved or changed since the last step;
+// the others keep their last answer.
 //
 // Bodies: a non-trigger collider on a body's object, or on a descendant without a nearer body,
 // is a part of that body's compound shape. The body turns about its transform's origin; a part's

@@ -14,6 +14,10 @@ namespace
 {
 constexpr float DEFAULT_GRAVITY = -9.81f;
 constexpr float MIN_MASS = 1e-4f;
+// Slower than this (per second, along and about) for Bullet's two seconds, a body is at rest and
+// sleeps; well below what the game's moving bodies reach.
+constexpr float REST_SPEED = 0.1f;
+constexpr float REST_TURN = 0.1f;
 
 btTransform BodyPose(const Transform& transform)
 {
@@ -141,6 +145,8 @@ void PhysicsWorld::Impl::Unbind(Collider::Native& native)
     DropRecent(native.watch);
     if (native.bulletObject)
     {
+        if (native.role == PhysicsRole::Static)
+            WakeAround(*native.bulletObject);
         dynamics.removeCollisionObject(native.bulletObject.get());
         native.bulletObject.reset();
     }
@@ -167,14 +173,20 @@ void PhysicsWorld::Impl::MakeOwnObject(Collider::Native& native)
     object.forceActivationState(ISLAND_SLEEPING);
     object.setWorldTransform(ColliderPose(*native.collider));
     native.pose.Take(transform);
+    native.changedAt = searchClock;
     MarkRecent(native);
     dynamics.addCollisionObject(&object, static_cast<int>(LayerBit(native.layer)), -1);
+    if (native.role == PhysicsRole::Static)
+        WakeAround(object);
 }
 
 void PhysicsWorld::Impl::PlaceOwnObject(Collider::Native& native)
 {
     const Transform& transform = native.collider->GetTransform();
     btCollisionObject& object = *native.bulletObject;
+    const bool solid = native.role == PhysicsRole::Static;
+    if (solid)
+        WakeAround(object);
     const glm::vec3 scale = transform.LossyScale();
     if (scale != native.shapeScale)
     {
@@ -191,6 +203,9 @@ void PhysicsWorld::Impl::PlaceOwnObject(Collider::Native& native)
             ToBt(transform.TransformPoint(native.collider->center), transform.Rotation()));
     dynamics.updateSingleAabb(&object);
     native.pose.Take(transform);
+    native.changedAt = searchClock;
+    if (solid)
+        WakeAround(object);
 }
 
 void PhysicsWorld::Impl::OnLayerChanged(Collider::Native& native)
@@ -213,12 +228,13 @@ void PhysicsWorld::Impl::AddBody(Rigidbody& rigidbody)
     native.world = this;
     native.slot = bodies.size();
     bodies.push_back(&native);
+    ++bodyChanges;
     native.compound = std::make_unique<btCompoundShape>();
     btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, native.compound.get());
     native.body = std::make_unique<btRigidBody>(info);
     native.body->setUserIndex(static_cast<int>(PhysicsRole::Body));
     native.body->setUserPointer(&native);
-    native.body->forceActivationState(DISABLE_DEACTIVATION);
+    native.body->setSleepingThresholds(REST_SPEED, REST_TURN);
     // The colliders below it that have no nearer body are its parts from now on.
     for (Collider* collider : rigidbody.GetSceneObject().GetComponentsInChildren<Collider>())
     {
@@ -243,9 +259,13 @@ void PhysicsWorld::Impl::RemoveBody(Rigidbody& rigidbody)
         return;
     native->world = nullptr;
     SwapRemove(bodies, *native);
+    ++bodyChanges;
     DropRecent(native->watch);
     if (native->body->isInWorld())
+    {
+        WakeAround(*native->body);
         dynamics.removeRigidBody(native->body.get());
+    }
     std::vector<Collider::Native*> parts;
     parts.swap(native->parts);
     native->body.reset();
@@ -263,7 +283,10 @@ void PhysicsWorld::Impl::RebuildBody(Rigidbody::Native& native)
 {
     btRigidBody& body = *native.body;
     if (body.isInWorld())
+    {
+        WakeAround(body);
         dynamics.removeRigidBody(&body);
+    }
     const Transform& transform = native.rigidbody->GetTransform();
     const btTransform bodyPose = BodyPose(transform);
     const btTransform toBody = bodyPose.inverse();
@@ -283,9 +306,11 @@ void PhysicsWorld::Impl::RebuildBody(Rigidbody::Native& native)
     body.setWorldTransform(bodyPose);
     body.setInterpolationWorldTransform(bodyPose);
     native.pose.Take(transform);
+    native.changedAt = searchClock;
     ApplyBodySettings(native);
     UpdateLayerBits(native);
     dynamics.addRigidBody(&body, native.layerBits, -1);
+    WakeAround(body);
 }
 
 void PhysicsWorld::Impl::UpdateLayerBits(Rigidbody::Native& native)
@@ -324,6 +349,13 @@ void PhysicsWorld::Impl::ApplyBodySettings(Rigidbody::Native& native)
     }
     body.updateInertiaTensor();
     body.setDamping(DampingOf(rigidbody.drag), DampingOf(rigidbody.angularDrag));
+    // Settings changed: awake. A dynamic body without gravity never sleeps, as nothing brings it
+    // to rest and a slow drift is its motion.
+    if (!rigidbody.IsKinematic() && !rigidbody.useGravity)
+        body.forceActivationState(DISABLE_DEACTIVATION);
+    else if (body.getActivationState() == DISABLE_DEACTIVATION)
+        body.forceActivationState(ACTIVE_TAG);
+    body.activate(true);
     if (rigidbody.useGravity)
     {
         body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
@@ -348,12 +380,16 @@ void PhysicsWorld::Impl::SetKinematic(Rigidbody::Native& native)
 {
     btRigidBody& body = *native.body;
     if (body.isInWorld())
+    {
+        WakeAround(body);
         dynamics.removeRigidBody(&body);
+    }
     // It starts from where its transform is now, at rest.
     const Transform& transform = native.rigidbody->GetTransform();
     body.setWorldTransform(BodyPose(transform));
     body.setInterpolationWorldTransform(body.getWorldTransform());
     native.pose.Take(transform);
+    native.changedAt = searchClock;
     body.setLinearVelocity(btVector3(0.0f, 0.0f, 0.0f));
     body.setAngularVelocity(btVector3(0.0f, 0.0f, 0.0f));
     body.clearForces();
@@ -364,13 +400,17 @@ void PhysicsWorld::Impl::SetKinematic(Rigidbody::Native& native)
 void PhysicsWorld::Impl::TeleportBody(Rigidbody::Native& native)
 {
     btRigidBody& body = *native.body;
+    if (body.isInWorld())
+        WakeAround(body);
     const Transform& transform = native.rigidbody->GetTransform();
     const btTransform pose = BodyPose(transform);
     body.setWorldTransform(pose);
     body.setInterpolationWorldTransform(pose);
+    body.activate(true);
     if (body.isInWorld())
         dynamics.updateSingleAabb(&body);
     native.pose.Take(transform);
+    native.changedAt = searchClock;
 }
 
 // ---------------------------------------------------------------- recent movers
@@ -408,6 +448,35 @@ void PhysicsWorld::Impl::DropRecent(PoseWatch& watch)
     recent[watch.slot] = last;
     (last.collider ? last.collider->watch : last.body->watch).slot = watch.slot;
     recent.pop_back();
+}
+
+// ---------------------------------------------------------------- sleeping
+
+void PhysicsWorld::Impl::WakeAround(const btCollisionObject& object)
+{
+    if (sleepingBodies == 0)
+        return;
+    struct Wake : btBroadphaseAabbCallback
+    {
+        bool process(const btBroadphaseProxy* proxy) override
+        {
+            auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            if (RoleOf(other) == PhysicsRole::Body && !other->isStaticOrKinematicObject() &&
+                other->getActivationState() == ISLAND_SLEEPING)
+                other->activate(true);
+            return true;
+        }
+    } wake;
+    btVector3 min;
+    btVector3 max;
+    if (const btBroadphaseProxy* proxy = object.getBroadphaseHandle())
+    {
+        min = proxy->m_aabbMin;
+        max = proxy->m_aabbMax;
+    }
+    else
+        object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+    broadphase.aabbTest(min, max, wake);
 }
 
 // ---------------------------------------------------------------- lookups

@@ -46,6 +46,11 @@ struct PhysicsWorld::Impl
     long fullSyncFrame = -1;
     std::uint32_t nextColliderId = 1;
     bool stepping = false;
+    // Counts trigger searches; what moves or changes shape is stamped with it (see FindTriggerContacts).
+    std::uint64_t searchClock = 1;
+    std::vector<TriggerTest> searchTests; // reused by each trigger's search
+    // Counts bodies joining and leaving, for the colliders' AttachedRigidbody().
+    std::uint64_t bodyChanges = 1;
     // Reused by the sphere queries.
     btSphereShape querySphere{0.5f};
 
@@ -69,6 +74,12 @@ struct PhysicsWorld::Impl
     // What a query needs: the first of a frame syncs everything, later ones only what moved lately.
     void SyncForQuery();
     void Step(float seconds);
+
+    // ---- sleeping ----
+    // Wakes the sleeping dynamic bodies whose bounds meet those of `object`: it is about to move,
+    // change or leave, or has just joined, and bodies resting on or against it must notice.
+    void WakeAround(const btCollisionObject& object);
+    int sleepingBodies = 0; // dynamic bodies asleep after the last step
 
     // ---- lookups ----
     // The registered body nearest up the hierarchy from `object` (itself included).

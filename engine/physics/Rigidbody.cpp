@@ -35,6 +35,7 @@ void Rigidbody::SetVelocity(const glm::vec3& velocity)
     if (!m_Native || !m_Native->world || m_Kinematic)
         return;
     m_Native->body->setLinearVelocity(ToBt(velocity));
+    m_Native->body->activate(true);
 }
 
 glm::vec3 Rigidbody::AngularVelocity() const
@@ -48,6 +49,7 @@ void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode)
         return;
     m_Native->world->RefreshBodySettings(*m_Native); // an impulse divides by the mass set now
     btRigidBody& body = *m_Native->body;
+    body.activate(true);
     switch (mode)
     {
     case ForceMode::Force:

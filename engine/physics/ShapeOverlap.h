@@ -11,8 +11,10 @@ namespace engine
 bool ConvexOverlap(const btConvexShape& a, const btTransform& poseA, const btConvexShape& b,
                    const btTransform& poseB);
 
-// Calls `visit(Collider::Native&)` for each collider that `shape` at `pose` overlaps, among the
-// Bullet objects that `admit(const btBroadphaseProxy&)` lets through; `self` is skipped.
+// Calls `visit(Collider::Native& other, const Test& overlaps)` for each collider whose Bullet
+// object `admit(const btBroadphaseProxy&)` lets through and whose bounds meet those of `shape` at
+// `pose`; `self` is skipped. `overlaps()` runs the exact test, so a visitor can rule a collider out
+// by cheaper means first.
 template <class Admit, class Visit>
 void ForEachOverlap(btBroadphaseInterface& broadphase, const btConvexShape& shape, const btTransform& pose,
                     const btCollisionObject* self, const Admit& admit, const Visit& visit)
@@ -32,10 +34,13 @@ void ForEachOverlap(btBroadphaseInterface& broadphase, const btConvexShape& shap
                 return true;
             if (RoleOf(object) != PhysicsRole::Body)
             {
-                if (ConvexOverlap(shape, pose,
-                                  *static_cast<const btConvexShape*>(object->getCollisionShape()),
-                                  object->getWorldTransform()))
-                    visit(*static_cast<Collider::Native*>(object->getUserPointer()));
+                visit(*static_cast<Collider::Native*>(object->getUserPointer()),
+                      [&]
+                      {
+                          return ConvexOverlap(
+                              shape, pose, *static_cast<const btConvexShape*>(object->getCollisionShape()),
+                              object->getWorldTransform());
+                      });
                 return true;
             }
             auto* body = static_cast<const Rigidbody::Native*>(object->getUserPointer());
@@ -43,9 +48,13 @@ void ForEachOverlap(btBroadphaseInterface& broadphase, const btConvexShape& shap
             const int children =
                 std::min(compound->getNumChildShapes(), static_cast<int>(body->parts.size()));
             for (int i = 0; i < children; ++i)
-                if (ConvexOverlap(shape, pose, *static_cast<const btConvexShape*>(compound->getChildShape(i)),
-                                  object->getWorldTransform() * compound->getChildTransform(i)))
-                    visit(*body->parts[static_cast<std::size_t>(i)]);
+                visit(*body->parts[static_cast<std::size_t>(i)],
+                      [&]
+                      {
+                          return ConvexOverlap(shape, pose,
+                                               *static_cast<const btConvexShape*>(compound->getChildShape(i)),
+                                               object->getWorldTransform() * compound->getChildTransform(i));
+                      });
             return true;
         }
 

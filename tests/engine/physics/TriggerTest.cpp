@@ -209,4 +209,48 @@ TEST_F(Triggers, CollidersInOneParentChildLineDoNotReportEachOther)
     EXPECT_TRUE(shotLog->calls.empty());
 }
 
+// Nothing moves here: only the hierarchy changes, and with it whether the two may report.
+TEST_F(Triggers, LeavingAndRejoiningOneParentChildLineStartsAndEndsThePair)
+{
+    SceneObject* child = world.CreateObject("Sense", &shot->GetSceneObject());
+    auto* sense = child->AddComponent<SphereCollider>();
+    sense->isTrigger = true;
+    sense->radius = 2.0f;
+    sense->RefreshShape();
+    auto* senseLog = child->AddComponent<Recorder>();
+    runner.Run(2);
+    child->SetParent(nullptr);
+    runner.Run(1);
+    EXPECT_EQ(senseLog->calls, Calls{"enter Shot"});
+    child->SetParent(&shot->GetSceneObject());
+    runner.Run(2);
+    EXPECT_EQ(senseLog->calls, (Calls{"enter Shot", "exit Shot"}));
+    EXPECT_EQ(shotLog->calls, (Calls{"enter Sense", "exit Sense"}));
+}
+
+// Only the trigger callbacks it overrides, one at a time.
+struct StayCounter : Component
+{
+    int stays = 0;
+    void OnTriggerStay(Collider&) override { ++stays; }
+};
+
+TEST_F(Triggers, AListenerAddedDuringAContactHearsItGoOnAlsoThroughItsBody)
+{
+    // A body that nobody listens to, with a part on a child object inside the area.
+    SceneObject* crate = Object("Crate", glm::vec3(0.0f, 0.0f, -5.0f));
+    crate->AddComponent<Rigidbody>()->SetKinematic(true);
+    SceneObject* lid = world.CreateObject("Lid", crate);
+    lid->GetTransform().SetPosition(glm::vec3(0.0f));
+    lid->AddComponent<BoxCollider>()->size = glm::vec3(0.5f);
+    runner.Run(3);
+    auto* lidLog = lid->AddComponent<Recorder>();
+    auto* crateStays = crate->AddComponent<StayCounter>();
+    runner.Run(2);
+    EXPECT_EQ(lidLog->calls, (Calls{"stay Area", "stay Area"}));
+    EXPECT_EQ(crateStays->stays, 2);
+    EXPECT_EQ(areaLog->calls.front(), "enter Lid");
+    EXPECT_EQ(areaLog->Count("enter Lid"), 1);
+}
+
 } // namespace
