@@ -86,6 +86,7 @@ Body BuildBody(engine::SceneObject* parent, const char* name, const BodySize& si
     body.enemy->Animator = engine::WeakOf(body.animator);
     body.enemy->Renderer = engine::WeakOf(renderer);
     body.enemy->DeadMaterial = Materials().deadEnemy;
+    body.enemy->FlashMaterial = Materials().hitFlash;
     body.root->AddComponent<Tarvix::Tech::RagdollHit>();
     return body;
 }

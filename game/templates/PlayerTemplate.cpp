@@ -5,11 +5,13 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/templates/Layers.h"
 #include "game/templates/SlashMaterials.h"
 #include "game/templates/SlashPiece.h"
 #include "game/templates/Visuals.h"
+#include "slash/DashTrail.h"
 #include "slash/Player.h"
 #include "slash/SelectionMissPulse.h"
 
@@ -95,6 +97,13 @@ engine::SceneObject* BuildPlayerCharacter(engine::World& world, const glm::vec3&
     player->m_PlayerLayer = Layers::PLAYER_MASK;
     // Strokes drawn over an enemy's head land on the ground just behind its feet: cut those too.
     player->m_SlashContactRadius = 1.2f;
+    // The dash's streak, drawn in world space from a child line.
+    engine::SceneObject* streak = MakeChild(root, "DashTrail");
+    auto* line = streak->AddComponent<engine::LineRenderer>();
+    line->useWorldSpace = true;
+    line->width = 0.55f;
+    line->color = DASH_TRAIL_COLOR;
+    root->AddComponent<Tarvix::Tech::DashTrail>()->m_Line = engine::WeakOf(line);
     // A press that misses the hero makes it pulse.
     auto* pulse = root->AddComponent<Tarvix::Tech::SelectionMissPulse>();
     pulse->m_Visuals = {bodyMesh->GetSceneObject().Handle(), headMesh->GetSceneObject().Handle()};

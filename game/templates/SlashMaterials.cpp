@@ -17,6 +17,7 @@ const SlashMaterials& Materials()
         m.gunEnemy = engine::MakeMaterial("GunEnemy", {0.58f, 0.26f, 0.84f, 1.0f});
         m.gunMetal = engine::MakeMaterial("GunMetal", {0.16f, 0.16f, 0.19f, 1.0f});
         m.deadEnemy = engine::MakeMaterial("DeadEnemy", {0.42f, 0.42f, 0.45f, 1.0f});
+        m.hitFlash = engine::MakeMaterial("HitFlash", {1.0f, 1.0f, 1.0f, 1.0f});
         m.bullet = engine::MakeMaterial("Bullet", {0.55f, 1.0f, 0.12f, 1.0f});
         m.bulletTrail = engine::MakeMaterial("BulletTrail", {0.80f, 1.0f, 0.55f, 1.0f});
         m.barrel = engine::MakeMaterial("Barrel", {1.0f, 0.50f, 0.10f, 1.0f});

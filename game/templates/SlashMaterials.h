@@ -21,6 +21,7 @@ struct SlashMaterials
     engine::MaterialRef gunEnemy;
     engine::MaterialRef gunMetal;
     engine::MaterialRef deadEnemy;
+    engine::MaterialRef hitFlash;    // an enemy's body for a moment as it is cut
     engine::MaterialRef bullet;      // a colour nothing else in a level has
     engine::MaterialRef bulletTrail; // the streak behind it
     engine::MaterialRef barrel;
@@ -40,5 +41,7 @@ const SlashMaterials& Materials();
 
 // The colour of the drawn slash path.
 inline constexpr glm::vec4 DRAW_LINE_COLOR{1.0f, 0.95f, 0.35f, 1.0f};
+// The streak the hero's dash leaves.
+inline constexpr glm::vec4 DASH_TRAIL_COLOR{0.85f, 0.96f, 1.0f, 0.9f};
 
 } // namespace game

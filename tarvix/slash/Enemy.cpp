@@ -3,8 +3,11 @@
 #include "slash/IEnemyActionHandler.h"
 #include "slash/IEnemyHitHandler.h"
 
+#include "Modules/SDK-Module/Managers/HapticManager.h"
+#include "Modules/SDK-Module/Managers/HostManager.h"
 #include "Modules/SDK-Module/Managers/ParticleManager.h"
 #include "Modules/SDK-Module/Managers/SoundManager.h"
+#include "Modules/SDK-Module/Managers/TimeManager.h"
 #include "Modules/SDK-Module/TarvixSDK.h"
 #include "idlearcade/InteractionArea.h"
 
@@ -83,19 +86,53 @@ void Enemy::HandleHit(const glm::vec3& sourcePos)
     SoundManager::TryPlayAudio(Bindings::Sounds::EnemyCut);
     if (IEnemyHitHandler* hit = m_EnemyHitHandler.Get())
         hit->HandleHit(position - sourcePos);
+    Flash();
     if (Tarvix::Tech::InteractionArea* area = m_RegisteredInteractionArea.Get())
     {
         m_ReportedClear = true;
         area->OnInteractionItemClear(this);
+        if (area->IsInteractionAreaClear())
+            OnLastCut();
     }
-    ShowDead();
 }
 
 void Enemy::ShowDead()
 {
+    m_Flashing = false;
     engine::MeshRenderer* renderer = Renderer.Get();
     if (renderer && DeadMaterial)
         renderer->sharedMaterial = DeadMaterial;
+}
+
+void Enemy::Flash()
+{
+    engine::MeshRenderer* renderer = Renderer.Get();
+    if (!renderer || !FlashMaterial || !IsActiveAndEnabled())
+    {
+        ShowDead();
+        return;
+    }
+    renderer->sharedMaterial = FlashMaterial;
+    m_Flashing = true;
+    StartRoutine(FlashThenShowDead());
+}
+
+engine::Routine Enemy::FlashThenShowDead()
+{
+    // Real time: the slow motion of a last cut must not hold the flash.
+    co_await engine::WaitForSecondsRealtime{m_FlashSeconds};
+    ShowDead();
+}
+
+void Enemy::OnLastCut()
+{
+    if (!m_SlowTimeOnLastCut)
+        return;
+    if (TimeManager* time = FindHostManager<TimeManager>())
+        if (time->HasConfig(Bindings::TimeConfig::DefaultSlowMo))
+            time->SlowTimeFor(Bindings::TimeConfig::DefaultSlowMo);
+    if (HapticManager* haptics = FindHostManager<HapticManager>())
+        haptics->PlayHaptic(HapticType::HeavyImpact);
 }
 
 void Enemy::MakeNonKinematic()

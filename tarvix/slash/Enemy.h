@@ -4,13 +4,15 @@
 // the area activates and after each dash) and a hit handler (how the body takes the cut).
 //
 // Life: alive → area activated (the handler reports ready) → hit by a dash: dead, cleared from its
-// area exactly once. A dash can reach an enemy whose area has not activated yet (a path drawn into
-// the next area): it dies then, and is reported ready and clear as soon as its area activates, so
-// that area still becomes clear.
+// area exactly once. A cut flashes the body before it greys, and the cut that clears the area slows
+// time for a moment and plays a heavy haptic. A dash can reach an enemy whose area has not activated yet (a
+// path drawn into the next area): it dies then, and is reported ready and clear as soon as its area
+// activates, so that area still becomes clear.
 #include "idlearcade/IInteractionItem.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
 #include "engine/render/Material.h"
 
 #include <glm/glm.hpp>
@@ -44,7 +46,11 @@ public:
     engine::Weak<engine::Rigidbody> SpineRB;
     engine::Weak<engine::Animator> Animator; // "Forward" (float), "Attack" and "Shoot" (triggers)
     engine::Weak<engine::MeshRenderer> Renderer;
-    engine::MaterialRef DeadMaterial; // shown once dead
+    engine::MaterialRef DeadMaterial;  // shown once dead
+    engine::MaterialRef FlashMaterial; // shown for a moment when cut, before the dead one; may be empty
+    float m_FlashSeconds = 0.1f;       // real seconds
+    // The cut that clears the area slows time for a moment (the time manager's DefaultSlowMo).
+    bool m_SlowTimeOnLastCut = true;
 
     // Set when the area activates.
     Tarvix::Tech::InteractionArea* RegisteredInteractionArea() const;
@@ -61,15 +67,21 @@ public:
     void OnAreaActivated(Tarvix::Tech::InteractionArea& registeredArea) override;
     void OnPlayerMoveComplete() override;
 
+    bool IsFlashing() const { return m_Flashing; }
+
 private:
     void EnsureInitialised();
     void ShowDead();
+    void Flash();
+    engine::Routine FlashThenShowDead();
+    void OnLastCut();
 
     engine::Weak<Tarvix::Tech::InteractionArea> m_RegisteredInteractionArea;
     engine::Weak<Tarvix::Tech::ParticleManager> m_ParticleManager;
     bool m_IsDead = false;
     bool m_Initialised = false;
     bool m_ReportedClear = false;
+    bool m_Flashing = false;
 };
 
 } // namespace Tarvix::Tech

@@ -25,6 +25,7 @@
 #include "game/ui/ButtonNames.h"
 #include "idlearcade/InteractionArea.h"
 #include "slash/Bullet.h"
+#include "slash/DashTrail.h"
 #include "slash/Enemy.h"
 #include "slash/Player.h"
 #include "slash/SelectionMissPulse.h"
@@ -106,16 +107,26 @@ bool RunToFirstFight(FeelGame& game)
         60 * 20);
 }
 
-// A stroke from the character's chest to `to`, one point a frame.
-std::vector<glm::vec2> StrokeTo(engine::World& world, const glm::vec3& to, int points = 30)
+// A stroke from the character's chest through `through`, one point a frame, `points` a leg.
+std::vector<glm::vec2> StrokeThrough(engine::World& world, const std::vector<glm::vec3>& through,
+                                     int points = 30)
 {
     const Player* player = world.FindObjectOfType<Player>();
-    const glm::vec2 from = OnScreen(world, player->GetTransform().Position() + glm::vec3(0.0f, 1.0f, 0.0f));
-    const glm::vec2 end = OnScreen(world, to);
-    std::vector<glm::vec2> path;
-    for (int i = 0; i <= points; ++i)
-        path.push_back(from + (end - from) * (static_cast<float>(i) / static_cast<float>(points)));
+    glm::vec2 from = OnScreen(world, player->GetTransform().Position() + glm::vec3(0.0f, 1.0f, 0.0f));
+    std::vector<glm::vec2> path{from};
+    for (const glm::vec3& point : through)
+    {
+        const glm::vec2 to = OnScreen(world, point);
+        for (int i = 1; i <= points; ++i)
+            path.push_back(from + (to - from) * (static_cast<float>(i) / static_cast<float>(points)));
+        from = to;
+    }
     return path;
+}
+
+std::vector<glm::vec2> StrokeTo(engine::World& world, const glm::vec3& to)
+{
+    return StrokeThrough(world, {to});
 }
 
 // The screen rectangle that holds the corners of an object's colliders.
@@ -379,4 +390,87 @@ TEST(SlashFeelTest, APressThatMissesTheHeroPulsesItAndBringsTheHandBack)
     fingers.Tap(engine::ScriptTime::Next(), coins);
     game.Runner().Run(20);
     EXPECT_EQ(pulse->Pulses(), 1);
+}
+
+TEST(SlashFeelTest, ACutFlashesAndBurstsTheLastSlowsTimeAndTheCameraBlendsBack)
+{
+    FeelGame game(1);
+    engine::ScriptedFingers fingers(game.World());
+    ASSERT_TRUE(game.RunToStartButton());
+    ASSERT_TRUE(game.TapToStart(fingers));
+    ASSERT_TRUE(RunToFirstFight(game));
+    engine::World& world = game.World();
+    Player* player = world.FindObjectOfType<Player>();
+    std::vector<Enemy*> enemies = world.FindObjectsOfType<Enemy>();
+    ASSERT_EQ(enemies.size(), 2u);
+    std::sort(enemies.begin(), enemies.end(),
+              [](Enemy* a, Enemy* b)
+              { return a->GetTransform().Position().z < b->GetTransform().Position().z; });
+    std::vector<glm::vec3> through;
+    for (Enemy* enemy : enemies)
+        through.push_back(enemy->GetTransform().Position() + glm::vec3(0.0f, 0.5f, 0.0f));
+    through.push_back(through.back() + glm::vec3(-1.0f, 0.0f, 4.0f));
+    fingers.Drag(engine::ScriptTime::Next(), StrokeThrough(world, through, 12));
+
+    const DashTrail* trail = player->GetSceneObject().GetComponent<DashTrail>();
+    ASSERT_NE(trail, nullptr);
+    int flashes = 0;
+    int trailed = 0;
+    float slowestAfterLastCut = 1.0f;
+    std::vector<bool> wasDead(enemies.size(), false);
+    const bool cleared = game.Runner().RunUntil(
+        [&]
+        {
+            for (std::size_t i = 0; i < enemies.size(); ++i)
+                if (enemies[i]->IsDead() && !wasDead[i])
+                {
+                    wasDead[i] = true;
+                    flashes += enemies[i]->IsFlashing() ? 1 : 0;
+                    int burst = 0;
+                    for (const engine::ParticleSystem* system :
+                         world.FindObjectsOfType<engine::ParticleSystem>())
+                        if (glm::distance(system->GetTransform().Position(),
+                                          enemies[i]->GetTransform().Position()) < 2.0f)
+                            burst += system->ParticleCount();
+                    EXPECT_GT(burst, 20) << "enemy " << i << " was cut without a burst";
+                }
+            if (player->IsInState<PlayerSlashing>() && trail->PointCount() >= 2)
+                ++trailed;
+            // The dash runs at full speed until the area's last enemy falls.
+            if (wasDead.back() && wasDead.front() && player->IsInState<PlayerSlashing>())
+                slowestAfterLastCut = std::min(slowestAfterLastCut, world.GetTime().timeScale);
+            return player->ActiveArea()->IsInteractionAreaClear() && !player->IsInState<PlayerSlashing>();
+        },
+        60 * 5);
+    ASSERT_TRUE(cleared) << "the stroke did not cut both enemies";
+    EXPECT_EQ(flashes, 2);
+    EXPECT_GT(trailed, 0);
+    EXPECT_LT(slowestAfterLastCut, 1.0f);
+
+    // Back on the run, the picture travels to the follow view over many frames, never in one jump.
+    engine::CameraBrain* brain = Brain(world);
+    engine::VirtualCamera* follow = CameraSwitcher::Instance()->VCamFor(Bindings::Cameras::Default);
+    glm::vec3 last = brain->Pose().position;
+    ASSERT_TRUE(game.Runner().RunUntil(
+        [&]
+        {
+            const glm::vec3 now = brain->Pose().position;
+            const bool switched = brain->ActiveCamera() == follow;
+            if (!switched)
+                last = now;
+            return switched;
+        },
+        60 * 5));
+    int blending = 0;
+    float largestStep = glm::distance(brain->Pose().position, last);
+    last = brain->Pose().position;
+    while (brain->IsBlending() && blending < 600)
+    {
+        game.Runner().Run(1);
+        largestStep = std::max(largestStep, glm::distance(brain->Pose().position, last));
+        last = brain->Pose().position;
+        ++blending;
+    }
+    EXPECT_GE(blending, 30);
+    EXPECT_LT(largestStep, 1.0f);
 }
