@@ -17,6 +17,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFind.h"
 #include "engine/ui/UITree.h"
@@ -321,6 +322,14 @@ TEST(SlashFeelTest, TheFirstFightShowsAHandThatDrawsThroughTheEnemiesUntilTheHer
     Onboarding* hint = game.World().FindObjectOfType<Onboarding>();
     ASSERT_NE(hint, nullptr) << "level 1 places a hint";
     EXPECT_FALSE(hint->IsShown()) << "shown before its fight";
+    // The start button leaves the waiting hero in sight.
+    game.Runner().Run(2);
+    const engine::ScreenRect button =
+        engine::ResolveFrame(
+            engine::FindButton(game.World(), game::ButtonNames::TAP_TO_START)->GetSceneObject())
+            .Bounds();
+    EXPECT_FALSE(Overlap(
+        button, ScreenBounds(game.World(), game.World().FindObjectOfType<Player>()->GetSceneObject())));
     ASSERT_TRUE(game.TapToStart(fingers));
     ASSERT_TRUE(RunToFirstFight(game));
     ASSERT_TRUE(hint->IsShown());
