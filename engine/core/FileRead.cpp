@@ -70,12 +70,13 @@ Result<std::string> ReadWholeFile(const std::filesystem::path& path, FileKind ki
             fmt::format("cannot read the {} {}: {}", limit.name, path.string(), reason));
     };
 
+    const std::string linkRefused =
+        fmt::format("it is a symbolic link, and a {} is never read through a link", limit.name);
     if (!limit.followLinks)
     {
         struct stat link = {};
         if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
-            return fail(
-                fmt::format("it is a symbolic link, and a {} is never read through a link", limit.name));
+            return fail(linkRefused);
     }
     // Non-blocking, so that opening a FIFO returns at once instead of waiting for a writer.
     int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | (limit.followLinks ? 0 : O_NOFOLLOW);
@@ -84,10 +85,7 @@ Result<std::string> ReadWholeFile(const std::filesystem::path& path, FileKind ki
         file.fd = ::open(path.c_str(), flags);
     while (file.fd < 0 && errno == EINTR);
     if (file.fd < 0)
-        return fail(
-            errno == ELOOP
-                ? fmt::format("it is a symbolic link, and a {} is never read through a link", limit.name)
-                : std::string(std::strerror(errno)));
+        return fail(errno == ELOOP && !limit.followLinks ? linkRefused : std::string(std::strerror(errno)));
 
     struct stat info = {};
     if (::fstat(file.fd, &info) != 0)

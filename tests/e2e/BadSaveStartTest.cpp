@@ -124,7 +124,9 @@ TEST(BadSaveStartTest, EveryBadSaveFolderStartsPlaysAndSavesAgain)
         ASSERT_EQ(line["outcome"], "won");
         EXPECT_GE(line["coins"], 10); // paid from 0, never from a bad balance
         if (*c.keptAside)
+        {
             EXPECT_EQ(Kept(dir.Path(), c.keptAside), 1);
+        }
 
         // Saved again, as regular files, holding the won level.
         for (const std::string& name : {save, settings})
@@ -135,8 +137,12 @@ TEST(BadSaveStartTest, EveryBadSaveFolderStartsPlaysAndSavesAgain)
         EXPECT_EQ(stored["DEFAULT_HC_CONTROLLER_PAYLOAD_KEY"]["CurrentLevelNumber"], next);
         // Nothing outside the folder was written.
         if (std::filesystem::exists(outside / "victim.json"))
+        {
             EXPECT_EQ(Text(outside / "victim.json"), "not yours");
+        }
         if (!outsideBefore.empty())
+        {
             EXPECT_EQ(Text(outside / "elsewhere.json"), outsideBefore);
+        }
     }
 }

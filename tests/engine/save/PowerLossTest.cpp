@@ -202,7 +202,9 @@ TEST_P(PowerLossTest, ACutAtAnyStepOfACommitLeavesTheOldSaveOrTheNewOne)
                 ASSERT_TRUE(found.has_value()) << "the save was lost";
                 EXPECT_TRUE(*found == 1 || *found == 2) << *found;
                 if (reported)
+                {
                     EXPECT_EQ(*found, 2) << "a commit reported as done did not survive the cut";
+                }
                 // The game goes on: the next commit goes through and is found.
                 ASSERT_TRUE(store.commit(path, 3).Ok());
                 EXPECT_EQ(store.load(path), 3);
