@@ -32,10 +32,12 @@ constexpr int MAX_ONE_LEVEL_PAYOUT = 1000;
 struct KilledRun
 {
     std::vector<nlohmann::json> lines; // complete lines printed before the kill
+    int status = 0;                    // as waitpid gives it
 };
 
-// Starts the sim on `dir`, kills it with SIGKILL after `delay`, returns what it printed and flushed.
-KilledRun RunAndKill(const std::filesystem::path& dir, std::chrono::milliseconds delay, int seed)
+// Starts the sim on `dir`, sends it `signal` after `delay`, returns what it printed and flushed.
+KilledRun RunAndKill(const std::filesystem::path& dir, std::chrono::milliseconds delay, int seed,
+                     int signal = SIGKILL)
 {
     int out[2];
     if (::pipe(out) != 0)
@@ -73,7 +75,7 @@ KilledRun RunAndKill(const std::filesystem::path& dir, std::chrono::milliseconds
             break;
         text.append(buffer, static_cast<std::size_t>(n));
     }
-    ::kill(child, SIGKILL);
+    ::kill(child, signal);
     int status = 0;
     ::waitpid(child, &status, 0);
     // What it wrote before dying is still in the pipe.
@@ -82,6 +84,7 @@ KilledRun RunAndKill(const std::filesystem::path& dir, std::chrono::milliseconds
     ::close(out[0]);
 
     KilledRun run;
+    run.status = status;
     std::size_t start = 0;
     for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
         run.lines.push_back(nlohmann::json::parse(text.substr(start, end - start)));
@@ -169,4 +172,24 @@ TEST(SimKillTest, AfterEveryKillTheStoredLevelIsNeverBehindThePrintedOneAndCoins
               << before.level << ", coins " << before.coins << "\n";
     EXPECT_EQ(levelsLost, 0);
     EXPECT_GT(before.level, 1) << "no level was ever finished: the delays are too short to test anything";
+}
+
+// SIGTERM and SIGINT are not a kill: the sim closes its session as a phone would (the save written on
+// focus loss) and then ends by the same signal.
+TEST(SimKillTest, SigtermAndSigintCloseTheSessionAndEndByTheSignal)
+{
+    for (const int signal : {SIGTERM, SIGINT})
+    {
+        SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGINT");
+        tests::TempDir dir;
+        const KilledRun run = RunAndKill(dir.Path(), std::chrono::milliseconds(1500), 1, signal);
+        ASSERT_TRUE(WIFSIGNALED(run.status)) << "it ended by itself with code " << WEXITSTATUS(run.status);
+        EXPECT_EQ(WTERMSIG(run.status), signal);
+        ASSERT_FALSE(run.lines.empty()) << "no level in 1.5 s";
+        const Stored after = ReadStored(dir.Path());
+        ASSERT_TRUE(after.loaded);
+        const nlohmann::json& last = run.lines.back();
+        EXPECT_GE(after.level, last["level"].get<int>() + (last["outcome"] == "won" ? 1 : 0));
+        EXPECT_GE(after.coins, last["coins"].get<int>());
+    }
 }
