@@ -7,6 +7,7 @@
 #                                    (FUZZ_SECONDS, default 4); exits 1 on any crash, leak or hang
 #   bash fuzz/run.sh bench [RUNS]    run RUNS inputs per target (default 10000000) and print the
 #                                    crashes and executions per second of each; FUZZ_JOBS targets at once
+#   FUZZ_TARGETS="fuzz_save_store fuzz_play_script" picks targets (default: all of them)
 #
 # Crashing inputs are kept in build-fuzz/fuzz/artifacts/<target>/; replay one with
 #   build-fuzz/fuzz/<target> <file>
@@ -19,8 +20,9 @@ MODE="${1:-quick}"
 RUNS="${2:-10000000}"
 SECONDS_PER_TARGET="${FUZZ_SECONDS:-4}"
 JOBS="${FUZZ_JOBS:-1}"
-TARGETS=(fuzz_save_store fuzz_stored_settings fuzz_time_configs fuzz_particle_set fuzz_pool_set
-         fuzz_state_config fuzz_slash_piece fuzz_slash_level_list fuzz_play_script)
+ALL_TARGETS="fuzz_save_store fuzz_stored_settings fuzz_time_configs fuzz_particle_set fuzz_pool_set
+             fuzz_state_config fuzz_slash_piece fuzz_slash_level_list fuzz_play_script"
+read -r -a TARGETS <<< "$(echo ${FUZZ_TARGETS:-$ALL_TARGETS})"
 
 case "$MODE" in
   quick | bench) ;;

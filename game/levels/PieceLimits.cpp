@@ -39,6 +39,16 @@ const PieceBox* GroundUnder(const SlashPiece& piece, const glm::vec3& p)
     return nullptr;
 }
 
+// The wall that `p` stands in or against (within the hero's reach of it), or null.
+const PieceBox* WallAt(const SlashPiece& piece, const glm::vec3& p)
+{
+    for (const PieceBox& box : piece.walls)
+        if (std::fabs(p.x - box.center.x) <= box.size.x * 0.5f + HERO_RADIUS &&
+            std::fabs(p.z - box.center.z) <= box.size.z * 0.5f + HERO_RADIUS)
+            return &box;
+    return nullptr;
+}
+
 // Horizontal distance from `p` to the path's polyline.
 float DistanceToPath(const std::vector<glm::vec3>& path, const glm::vec3& p)
 {
@@ -95,6 +105,84 @@ void CheckBoxes(engine::AssetReader& root, const char* field, const std::vector<
                                         Point(boxes[i].center), Point(boxes[i].size), MAX_COORDINATE));
 }
 
+bool NearBoxXZ(const PieceBox& box, const glm::vec3& p, float margin)
+{
+    return std::fabs(p.x - box.center.x) <= box.size.x * 0.5f + margin &&
+           std::fabs(p.z - box.center.z) <= box.size.z * 0.5f + margin;
+}
+
+// Points along the path's polyline, PATH_SAMPLE_STEP apart (the built spline runs close to it).
+std::vector<glm::vec3> PathSamples(const std::vector<glm::vec3>& path)
+{
+    std::vector<glm::vec3> samples;
+    for (std::size_t i = 0; i + 1 < path.size(); ++i)
+    {
+        const float length = glm::length(path[i + 1] - path[i]);
+        // Points are within MAX_COORDINATE here, so this stays a few thousand at most.
+        const int steps = std::max(1, static_cast<int>(std::ceil(length / PATH_SAMPLE_STEP)));
+        for (int k = 0; k < steps; ++k)
+            samples.push_back(path[i] +
+                              (path[i + 1] - path[i]) * (static_cast<float>(k) / static_cast<float>(steps)));
+    }
+    if (!path.empty())
+        samples.push_back(path.back());
+    return samples;
+}
+
+// The hero runs along the whole path: over ground all the way, and never through a wall.
+void CheckPathClear(engine::AssetReader& root, const SlashPiece& piece)
+{
+    const std::vector<glm::vec3> samples = PathSamples(piece.splinePoints);
+    for (const glm::vec3& at : samples)
+        if (std::none_of(piece.ground.begin(), piece.ground.end(),
+                         [&](const PieceBox& box) { return NearBoxXZ(box, at, GROUND_EDGE_TOLERANCE); }))
+        {
+            root.FieldError(
+                "spline", fmt::format("the path at {} runs over no ground: the hero would fall", Point(at)));
+            break;
+        }
+    // Inside the combat area the hero dashes along strokes drawn round the walls; it only needs the
+    // place where it stops on entering and its way out.
+    const PieceCombatArea* area = piece.combatArea ? &*piece.combatArea : nullptr;
+    std::vector<glm::vec3> running;
+    bool entered = false;
+    for (const glm::vec3& at : samples)
+    {
+        const bool inside = area && OverBoxXZ(area->trigger, at);
+        if (!inside || !entered)
+            running.push_back(at);
+        entered = entered || inside;
+    }
+    if (area && area->exitPoint)
+        running.push_back(*area->exitPoint);
+    for (std::size_t i = 0; i < piece.walls.size(); ++i)
+        for (const glm::vec3& at : running)
+            if (NearBoxXZ(piece.walls[i], at, HERO_RADIUS))
+            {
+                root.FieldError(
+                    fmt::format("walls[{}]", i),
+                    fmt::format("center {} size {} stands in the hero's way at {}: it runs into it",
+                                Point(piece.walls[i].center), Point(piece.walls[i].size), Point(at)));
+                break;
+            }
+}
+
+// The hero rides PATH_DEPTH above the path, so that is where every ground's top must be: a step up
+// or down is a wall to run into or a drop to fall from.
+void CheckGroundTops(engine::AssetReader& root, const std::vector<PieceBox>& ground)
+{
+    for (std::size_t i = 0; i < ground.size(); ++i)
+    {
+        const float top = ground[i].center.y + ground[i].size.y * 0.5f;
+        if (std::fabs(top - PATH_DEPTH) > GROUND_TOP_TOLERANCE)
+            root.FieldError(
+                fmt::format("ground[{}]", i),
+                fmt::format("center {} size {} put its top at y = {}; every piece's ground has its top "
+                            "at y = {}, where the hero runs",
+                            Point(ground[i].center), Point(ground[i].size), top, PATH_DEPTH));
+    }
+}
+
 void CheckPath(engine::AssetReader& root, const std::vector<glm::vec3>& path)
 {
     for (std::size_t i = 0; i < path.size(); ++i)
@@ -133,6 +221,11 @@ void CheckObjects(engine::AssetReader& root, const SlashPiece& piece)
                                             "the hero fights only there, so the area would never clear",
                                             object.ObjectKey, Point(at), Point(area->trigger.center),
                                             Point(area->trigger.size)));
+            else if (const PieceBox* wall = WallAt(piece, at))
+                root.FieldError(
+                    field, fmt::format("\"{}\" at {} stands in the wall at center {} size {}: the "
+                                       "hero cannot reach it",
+                                       object.ObjectKey, Point(at), Point(wall->center), Point(wall->size)));
             else if (!ground)
                 root.FieldError(field,
                                 fmt::format("\"{}\" at {} stands on no ground: the hero cannot dash to it",
@@ -144,14 +237,27 @@ void CheckObjects(engine::AssetReader& root, const SlashPiece& piece)
                                 "reach it",
                                 object.ObjectKey, Point(at), ground->center.y + ground->size.y * 0.5f));
         }
-        else if (IsKillingObstacle(object.ObjectKey) && !(area && OverBoxXZ(area->trigger, at)))
+        else if (IsKillingObstacle(object.ObjectKey))
         {
+            const bool inArea = area && OverBoxXZ(area->trigger, at);
             const float distance = DistanceToPath(piece.splinePoints, at);
-            if (distance < OBSTACLE_CLEARANCE)
+            if (!inArea && distance < OBSTACLE_CLEARANCE)
                 root.FieldError(
                     field, fmt::format("\"{}\" at {} is {:.2f} from the path outside the combat area: the "
                                        "running hero cannot avoid it (keep {} away)",
                                        object.ObjectKey, Point(at), distance, OBSTACLE_CLEARANCE));
+            // An enemy standing in an obstacle cannot be cut without touching it.
+            for (const auto& other : piece.objects)
+                if (CatalogueKeys::IsEnemy(other.ObjectKey) &&
+                    std::hypot(other.PositionOffset.x - at.x, other.PositionOffset.z - at.z) <
+                        OBSTACLE_CLEARANCE)
+                {
+                    root.FieldError(field, fmt::format("\"{}\" at {} is within {} of \"{}\" at {}: the enemy "
+                                                       "cannot be cut without touching it",
+                                                       object.ObjectKey, Point(at), OBSTACLE_CLEARANCE,
+                                                       other.ObjectKey, Point(other.PositionOffset)));
+                    break;
+                }
         }
     }
 }
@@ -169,6 +275,12 @@ void CheckArea(engine::AssetReader& root, const SlashPiece& piece)
         root.FieldError("combatArea.exitPoint",
                         fmt::format("{} is over no ground: the hero would leave the area into the void",
                                     Point(*area.exitPoint)));
+    else if (area.exitPoint && OverBoxXZ(area.trigger, *area.exitPoint))
+        root.FieldError(
+            "combatArea.exitPoint",
+            fmt::format("{} is inside the combat area (center {}, size {}): the hero would leave it "
+                        "into itself",
+                        Point(*area.exitPoint), Point(area.trigger.center), Point(area.trigger.size)));
     if (area.cameraTarget && !InRange(*area.cameraTarget))
         root.FieldError("combatArea.cameraTarget",
                         fmt::format("{} is beyond {} units from the piece's origin",
@@ -199,6 +311,11 @@ void CheckOnPath(engine::AssetReader& root, const SlashPiece& piece)
                                    Point(object.PositionOffset), sideways, FINISH_LINE_WIDTH));
         else if (!GroundUnder(piece, at))
             root.FieldError(field, fmt::format("the finish line at {} is over no ground", Point(at)));
+        else if (std::fabs(object.PositionOffset.y - PATH_DEPTH) > STANDING_TOLERANCE)
+            root.FieldError(field,
+                            fmt::format("{} sets the finish line {} above the path; it stands on the ground "
+                                        "{} above it, or the hero runs under or over it",
+                                        Point(object.PositionOffset), object.PositionOffset.y, PATH_DEPTH));
     }
 }
 } // namespace
@@ -220,8 +337,14 @@ void CheckPiecePlayable(engine::AssetReader& root, const SlashPiece& piece)
         piece.walls.size() > MAX_BOXES)
         return;
     CheckPath(root, piece.splinePoints);
+    // The layout checks below measure along the path: a path reaching past the level's space is
+    // reported above and not measured.
+    if (!std::all_of(piece.splinePoints.begin(), piece.splinePoints.end(), InRange))
+        return;
     CheckBoxes(root, "ground", piece.ground);
     CheckBoxes(root, "walls", piece.walls);
+    CheckGroundTops(root, piece.ground);
+    CheckPathClear(root, piece);
     CheckArea(root, piece);
     CheckObjects(root, piece);
     CheckOnPath(root, piece);

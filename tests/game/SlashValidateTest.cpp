@@ -219,6 +219,54 @@ const std::vector<BadCase> BAD_CASES = {
          {"center": [0, 4.5, 1e30], "size": [12, 1, 10]}]})",
      {"Start.json: field \"ground[1]\": center [0, 4.5, 1e+30] size [12, 1, 10] reach beyond 1000 units from "
       "the piece's origin"}},
+    {"GroundAboveThePath",
+     "slash/pieces/Start.json",
+     R"({"spline": [[0, 0, 0], [0, 0, 10]], "ground": [{"center": [0, 4.5, 5], "size": [12, 3, 10]}]})",
+     {"Start.json: field \"ground[0]\": center [0, 4.5, 5] size [12, 3, 10] put its top at y = 6; every "
+      "piece's ground has its top at y = 5, where the hero runs"}},
+    {"PathOffTheGround",
+     "slash/pieces/Start.json",
+     R"({"spline": [[0, 0, 0], [0, 0, 5], [20, 0, 10]], "ground": [{"center": [0, 4.5, 5], "size": [12, 1, 10]}]})",
+     {"Start.json: field \"spline\": the path at [6.666667, 0, 6.666667] runs over no ground: the hero "
+      "would "
+      "fall"}},
+    {"WallAcrossTheRunningPath",
+     "slash/pieces/Start.json",
+     R"({"spline": [[0, 0, 0], [0, 0, 10]], "ground": [{"center": [0, 4.5, 5], "size": [12, 1, 10]}],
+         "walls": [{"center": [0, 5.6, 6], "size": [4, 1.2, 0.5]}]})",
+     {"Start.json: field \"walls[0]\": center [0, 5.6, 6] size [4, 1.2, 0.5] stands in the hero's way at "
+      "[0, 0, 5.5]: it runs into it"}},
+    {"EnemyInAWall",
+     "slash/pieces/Fight.json",
+     R"({"spline": [[0, 0, 0], [0, 0, 20]], "ground": [{"center": [0, 4.5, 10], "size": [12, 1, 20]}],
+         "walls": [{"center": [3, 5.6, 10], "size": [2, 1.2, 2]}],
+         "combatArea": {"center": [0, 6.5, 10], "size": [11, 3, 12]},
+         "objects": [{"key": "Enemy_Default", "positionOffset": [3, 5, 10]}]})",
+     {"Fight.json: field \"objects[0].positionOffset\": \"Enemy_Default\" at [3, 5, 10] stands in the wall "
+      "at "
+      "center [3, 5.6, 10] size [2, 1.2, 2]: the hero cannot reach it"}},
+    {"BarrelOnAnEnemy",
+     "slash/pieces/Fight.json",
+     FightWith(R"([{"key": "Enemy_Default", "positionOffset": [2, 5, 10]},
+                   {"key": "Obstacle_Barrel", "positionOffset": [2.5, 5, 10.5]}])"),
+     {"Fight.json: field \"objects[1].positionOffset\": \"Obstacle_Barrel\" at [2.5, 5, 10.5] is within 1.5 "
+      "of "
+      "\"Enemy_Default\" at [2, 5, 10]: the enemy cannot be cut without touching it"}},
+    {"ExitInsideTheArea",
+     "slash/pieces/Fight.json",
+     R"({"spline": [[0, 0, 0], [0, 0, 20]], "ground": [{"center": [0, 4.5, 10], "size": [12, 1, 20]}],
+         "combatArea": {"center": [0, 6.5, 10], "size": [11, 3, 12], "exitPoint": [0, 5, 12]},
+         "objects": [{"key": "Enemy_Default", "positionOffset": [0, 5, 10]}]})",
+     {"Fight.json: field \"combatArea.exitPoint\": [0, 5, 12] is inside the combat area (center [0, 6.5, "
+      "10], "
+      "size [11, 3, 12]): the hero would leave it into itself"}},
+    {"FinishLineInTheAir",
+     "slash/pieces/End.json",
+     R"({"spline": [[0, 0, 0], [0, 0, 10]], "ground": [{"center": [0, 4.5, 5], "size": [12, 1, 10]}],
+         "onPath": [{"key": "FinishLine", "positionOnSpline": 0.5, "offset": [0, 8, 0]}]})",
+     {"End.json: field \"onPath[0].offset\": [0, 8, 0] sets the finish line 8 above the path; it stands on "
+      "the "
+      "ground 5 above it, or the hero runs under or over it"}},
     {"TooManyObjects",
      "slash/pieces/Start.json",
      []
