@@ -10,6 +10,7 @@
 
 #if TARVIX_HAS_DESKTOP
 #include "engine/desktop/DisplayCheck.h"
+#include "engine/desktop/PlaceholderAdNetwork.h"
 #include "engine/desktop/RunDesktop.h"
 #endif
 
@@ -34,6 +35,8 @@ int RunPlay(const PlayOptions& options)
         if (scene > 0)
             game::SetFirstGameplayScene(scene);
     }
+    // In the window ads are the placeholder's, shown over the game (the session's own goes behind it).
+    engine::desktop::PlaceholderAdNetwork ads(session.World());
     session.Start(0);
     engine::desktop::DesktopOptions desktop;
     desktop.scriptPath = options.script;
