@@ -9,6 +9,7 @@
 #include "Modules/SDK-Module/Managers/GlobalPoolManager.h"
 #include "Modules/SDK-Module/Managers/HapticManager.h"
 #include "Modules/SDK-Module/Managers/NetworkManager.h"
+#include "Modules/SDK-Module/Managers/PaletteManager.h"
 #include "Modules/SDK-Module/Managers/ParticleManager.h"
 #include "Modules/SDK-Module/Managers/ParticleSetAsset.h"
 #include "Modules/SDK-Module/Managers/SettingsManager.h"
@@ -23,6 +24,7 @@
 #include "flow/HCControllerWithNavmesh.h"
 #include "flow/ScreenManager.h"
 #include "game/levels/SlashLevelList.h"
+#include "game/palettes/PaletteAsset.h"
 #include "game/scenes/GameScreens.h"
 #include "game/scenes/GameSounds.h"
 #include "game/scenes/SceneNames.h"
@@ -70,6 +72,18 @@ void AddLevelController(engine::World& world)
     controller->m_LevelConfigs = list.Configs();
     controller->m_LevelsToLoopFrom = list.levelsToLoopFrom;
 }
+// Palettes with a problem are left out whole (each problem logged): the levels keep their colours.
+void AddPaletteManager(engine::World& world, TarvixSDK& host)
+{
+    auto* palettes = AddManager<PaletteManager>(world, host, "PaletteManager");
+    PaletteAssetLoad load =
+        LoadPalettes(ShippedAssetDir() / PALETTES_FOLDER / PALETTES_FILE, SlashMaterialsByName());
+    Report(load.errors);
+    if (!load.Ok())
+        return;
+    palettes->m_PaletteSettings = load.settings;
+    palettes->m_PaletteConfigs = load.worlds;
+}
 } // namespace
 
 void BuildPersistentHost(engine::World& world)
@@ -104,6 +118,7 @@ void BuildPersistentHost(engine::World& world)
     AddManager<ABTestManager>(world, *host, "ABTestManager");
     auto* network = AddManager<NetworkManager>(world, *host, "NetworkManager");
     AddManager<AdsManager>(world, *host, "AdsManager");
+    AddPaletteManager(world, *host);
     world.CreateObject("GameSDKInitialize", hostObject)->AddComponent<GameSDKInitialize>();
     AddLevelController(world);
     AddSoundManager(world);

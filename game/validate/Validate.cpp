@@ -5,6 +5,7 @@
 #include "Modules/SDK-Module/Managers/TimeConfigAsset.h"
 #include "game/levels/SlashLevelList.h"
 #include "game/templates/SlashCatalogue.h"
+#include "game/validate/PaletteValidate.h"
 #include "states/StateConfigSO.h"
 
 #include <fmt/format.h>
@@ -108,6 +109,7 @@ const std::vector<AssetKind>& Kinds()
              for (std::string& p : Tarvix::Tech::LoadPoolSet(file).errors)
                  problems.push_back(std::move(p));
          }},
+        {"palettes", ValidatePaletteFile},
         {"states",
          [](const std::filesystem::path& file, std::vector<std::string>& problems)
          {

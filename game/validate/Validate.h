@@ -7,7 +7,7 @@ namespace game
 {
 
 // Every authoring problem in an asset folder, one line each naming the file, the field and the value.
-// Each kind of asset sits in its own subfolder (slash/, time/, particles/, pools/, states/).
+// Each kind of asset sits in its own subfolder (slash/, time/, particles/, pools/, palettes/, states/).
 std::vector<std::string> ValidateAssets(const std::filesystem::path& assetDir);
 
 // The shipped assets.

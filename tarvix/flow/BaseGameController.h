@@ -5,9 +5,11 @@
 #include "Modules/SDK-Module/Constants.h"
 #include "Modules/SDK-Module/DBManager.h"
 #include "Modules/SDK-Module/EventManager.h"
+#include "Modules/SDK-Module/Managers/PaletteManager.h"
 #include "Modules/SDK-Module/SingletonInstance.h"
 #include "Modules/SDK-Module/TarvixSDK.h"
 #include "engine/core/Log.h"
+#include "engine/core/StoredSettings.h"
 #include "flow/GameConfig.h"
 #include "flow/IGameController.h"
 
@@ -30,6 +32,8 @@ public:
     int LevelsToLoopFrom() const { return m_LevelsToLoopFrom; }
     Tarvix::Tech::DBManager* DBManager() const { return m_DBManager; }
     T2* CurrentLevelConfig() const { return m_CurrentLevelConfig; }
+    // The palette world of this mode's levels.
+    virtual PaletteManager::PaletteWorld PaletteWorld() const { return PaletteManager::PaletteWorld::SET_1; }
 
     void Start() override
     {
@@ -63,6 +67,7 @@ protected:
         host->SetController(this);
         m_DBManager = host->template GetManager<Tarvix::Tech::DBManager>();
         m_EventManager = host->template GetManager<EventManager>();
+        m_IsPaletteManagerAvailable = host->TryGetManager(m_PaletteManager);
     }
 
     // The subclass loads its record, sets the level configuration and reports the level start.
@@ -90,8 +95,25 @@ protected:
     T2* m_CurrentLevelConfig = nullptr;
     Tarvix::Tech::DBManager* m_DBManager = nullptr;
     EventManager* m_EventManager = nullptr;
+    PaletteManager* m_PaletteManager = nullptr;
+    bool m_IsPaletteManagerAvailable = false;
 
 private:
+    // The level configuration the developer menu stored by name (the last of that name), or null.
+    T2* StoredOverrideConfig() const
+    {
+        const std::string name =
+            engine::StoredSettings::Current().GetString(Constants::KEY_OVERRIDE_LEVEL_STRING);
+        if (name.empty())
+            return nullptr;
+        for (auto it = m_LevelConfigs.rbegin(); it != m_LevelConfigs.rend(); ++it)
+            if (*it && (*it)->m_Name == name)
+                return it->get();
+        engine::Log::Warning(engine::ShortTypeName<T1>(), "the stored level override \"" + name +
+                                                              "\" names no level configuration; playing on");
+        return nullptr;
+    }
+
     void OnSceneLoaded(engine::Scene& scene)
     {
         if (std::find(m_ScenesToHandleLoad.begin(), m_ScenesToHandleLoad.end(), scene.Name()) ==
@@ -104,6 +126,8 @@ private:
             m_EventManager->TriggerEvent(Bindings::Events::OnLevelLoaded); // before the level exists
         if (m_OverrideLevelConfig)
             m_CurrentLevelConfig = m_OverrideLevelConfig.get();
+        else if (T2* stored = StoredOverrideConfig())
+            m_CurrentLevelConfig = stored; // the level number, and what winning stores, stay as they are
         else if (m_OverrideLevelIndex != -1)
         {
             SetCurrentLevelNumber(m_OverrideLevelIndex); // in memory only, until the next CompleteLevel
@@ -115,6 +139,8 @@ private:
                                                                 scene.Name() + "\": the level list is empty");
             return;
         }
+        if (m_IsPaletteManagerAvailable && m_PaletteManager)
+            m_PaletteManager->ApplyPaletteBasedOnWorldNumber(PaletteWorld(), CurrentLevelNumber());
         m_CurrentLevelConfig->BuildLevel(*this);
         OnAfterBuildingLevel();
     }

@@ -17,6 +17,7 @@
 #include "Modules/SDK-Module/Managers/HapticManager.h"
 #include "Modules/SDK-Module/Managers/HaptikController.h"
 #include "Modules/SDK-Module/Managers/NetworkManager.h"
+#include "Modules/SDK-Module/Managers/PaletteManager.h"
 #include "Modules/SDK-Module/Managers/ParticleEffectManager.h"
 #include "Modules/SDK-Module/Managers/ParticleManager.h"
 #include "Modules/SDK-Module/Managers/PlayAudioOnStart.h"
@@ -102,6 +103,7 @@ void RegisterSdkTypes(TypeRegistry& registry)
     RegisterType<ABTestManager>(registry);
     RegisterType<NetworkManager>(registry);
     RegisterType<AdsManager>(registry);
+    RegisterType<PaletteManager>(registry);
     // Hyper-casual levels, interaction areas, the slash-path recorder and obstacles.
     RegisterType<HCController>(registry);
     RegisterType<HCControllerWithNavmesh>(registry);
