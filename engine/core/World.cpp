@@ -241,7 +241,8 @@ void World::ForEachComponent(const std::type_info* exactType, bool includeInacti
                 continue;
             for (const auto& c : o->m_Components)
             {
-                if (c->IsDestroyed() || (exactType && typeid(*c) != *exactType))
+                const Component& component = *c;
+                if (component.IsDestroyed() || (exactType && typeid(component) != *exactType))
                     continue;
                 visit(c.get());
             }
