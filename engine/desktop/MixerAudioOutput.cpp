@@ -60,6 +60,20 @@ Status MixerAudioOutput::Open()
     return Status::Success();
 }
 
+namespace
+{
+// The mixer does not close a file it cannot decode when asked to: we open and close it ourselves.
+Mix_Chunk* LoadChunk(const std::filesystem::path& file)
+{
+    SDL_RWops* source = SDL_RWFromFile(file.string().c_str(), "rb");
+    if (!source)
+        return nullptr;
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 0);
+    SDL_RWclose(source);
+    return chunk;
+}
+} // namespace
+
 Mix_Chunk* MixerAudioOutput::Chunk(const std::string& clip)
 {
     const auto found = m_Chunks.find(clip);
@@ -68,7 +82,7 @@ Mix_Chunk* MixerAudioOutput::Chunk(const std::string& clip)
     const std::filesystem::path file = m_SoundDir / (clip + ".wav");
     std::error_code ec;
     const bool present = std::filesystem::is_regular_file(file, ec);
-    Mix_Chunk* chunk = present ? Mix_LoadWAV(file.string().c_str()) : nullptr;
+    Mix_Chunk* chunk = present ? LoadChunk(file) : nullptr;
     if (!chunk)
         Log::Warning(TAG,
                      "sound \"" + clip + "\" stays silent: " + file.string() +

@@ -82,14 +82,14 @@ TEST_F(SettingsManagerTest, AnOlderRecordKeepsDefaultsForMissingFieldsAndABadOne
     {
         GameRun run(dir.Path());
         SetPayload(*run.db, SettingsManager::GAME_SETTING_PAYLOAD_KEY, nlohmann::json{{"PlaySound", false}});
-        run.db->CommitDB();
+        ASSERT_TRUE(run.db->CommitDB().Ok());
     }
     {
         GameRun run(dir.Path());
         EXPECT_TRUE(run.settings->CanPlayHaptik());
         EXPECT_FALSE(run.settings->CanPlaySound());
         SetPayload(*run.db, SettingsManager::GAME_SETTING_PAYLOAD_KEY, nlohmann::json{{"PlayHaptic", "yes"}});
-        run.db->CommitDB();
+        ASSERT_TRUE(run.db->CommitDB().Ok());
     }
     engine::LogCapture log;
     GameRun run(dir.Path());

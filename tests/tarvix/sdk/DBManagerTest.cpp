@@ -96,7 +96,7 @@ TEST_F(DBManagerTest, DeleteAndDumpActOnTheInMemoryCopy)
     start.db->DumpDB();
     EXPECT_TRUE(log.Contains("Key:upgrades0, Value:5"));
     start.db->DeletePayload("upgrades0");
-    start.db->CommitDB();
+    ASSERT_TRUE(start.db->CommitDB().Ok());
     GameStart next(dir.Path());
     EXPECT_FALSE(next.db->HasKey("upgrades0"));
 }
@@ -137,7 +137,7 @@ TEST_F(DBManagerTest, APayloadOfTheWrongTypeIsDroppedWithoutLosingTheRest)
         GameStart start(dir.Path());
         SetPayload(*start.db, "GameLevelManager_DB_Key", std::string("not a record"));
         SetPayload(*start.db, "upgrades0", 3);
-        start.db->CommitDB();
+        ASSERT_TRUE(start.db->CommitDB().Ok());
     }
     GameStart next(dir.Path());
     engine::LogCapture log;
