@@ -44,8 +44,6 @@ TEST(GameSoundsTest, EverySoundButThePlaceholderHasOneClipAndEveryClipIsAReadabl
     {
         const auto sound = static_cast<Bindings::Sounds>(i);
         if (sound != Bindings::Sounds::DummySound)
-        {
             EXPECT_EQ(configured.count(sound), 1u) << Tarvix::Tech::NameOf(sound) << " has no clip";
-        }
     }
 }
