@@ -64,6 +64,27 @@ void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode)
     }
 }
 
+void Rigidbody::AddTorque(const glm::vec3& torque, ForceMode mode)
+{
+    if (!m_Native || !m_Native->world || m_Kinematic)
+        return;
+    m_Native->world->RefreshBodySettings(*m_Native);
+    btRigidBody& body = *m_Native->body;
+    switch (mode)
+    {
+    case ForceMode::Force:
+        body.applyTorque(ToBt(torque));
+        break;
+    case ForceMode::Impulse:
+        body.applyTorqueImpulse(ToBt(torque));
+        break;
+    case ForceMode::VelocityChange:
+        body.setAngularVelocity(body.getAngularVelocity() + ToBt(torque));
+        break;
+    }
+    body.activate(true);
+}
+
 void Rigidbody::SyncFromTransform()
 {
     if (m_Native && m_Native->world)

@@ -36,6 +36,8 @@ public:
     void SetVelocity(const glm::vec3& velocity);
     glm::vec3 AngularVelocity() const;
     void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
+    // Force mode: torque over one physics step; impulse: an angular impulse at once.
+    void AddTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force);
     // Moves the body to the transform's current pose (kinematic bodies do so before every step).
     void SyncFromTransform();
 

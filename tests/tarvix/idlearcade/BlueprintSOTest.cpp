@@ -9,7 +9,7 @@ using namespace Tarvix::Tech;
 
 namespace
 {
-void ExpectVec(const glm::vec3& actual, const glm::vec3& expected)
+void BlueprintExpectVec(const glm::vec3& actual, const glm::vec3& expected)
 {
     EXPECT_NEAR(actual.x, expected.x, 1e-3f);
     EXPECT_NEAR(actual.y, expected.y, 1e-3f);
@@ -46,9 +46,9 @@ TEST_F(BlueprintSOTest, InitBuildsOnePreviewWithATemplateCopyPerPlacement)
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->GetComponent<BlueprintParent>()->BlueprintSO, &blueprint);
     ASSERT_EQ(root->GetTransform().ChildCount(), 2);
-    ExpectVec(root->GetTransform().GetChild(0)->LocalPosition(), {1, 0, 2});
-    ExpectVec(root->GetTransform().GetChild(0)->Forward(), {1, 0, 0});
-    ExpectVec(root->GetTransform().GetChild(1)->LocalPosition(), {-3, 0, 4});
+    BlueprintExpectVec(root->GetTransform().GetChild(0)->LocalPosition(), {1, 0, 2});
+    BlueprintExpectVec(root->GetTransform().GetChild(0)->Forward(), {1, 0, 0});
+    BlueprintExpectVec(root->GetTransform().GetChild(1)->LocalPosition(), {-3, 0, 4});
     EXPECT_EQ(blueprint.PlaceHolderConfigs[0].SOReference, &blueprint);
 }
 
@@ -60,11 +60,11 @@ TEST_F(BlueprintSOTest, PlacementsMovedInTheSceneAreReadBackAndEditsMoveThePrevi
     root.GetChild(0)->Owner().SetActive(false); // inactive placements are left out
     blueprint.GenerateFromScene();
     ASSERT_EQ(blueprint.BlueprintConfigs.size(), 1u);
-    ExpectVec(blueprint.BlueprintConfigs[0].LocalPostion, {5, 1, 5});
+    BlueprintExpectVec(blueprint.BlueprintConfigs[0].LocalPostion, {5, 1, 5});
 
     blueprint.BlueprintConfigs[0].LocalPostion = {7, 0, 0};
     blueprint.UpdatePositions();
-    ExpectVec(root.GetChild(0)->LocalPosition(), {7, 0, 0});
+    BlueprintExpectVec(root.GetChild(0)->LocalPosition(), {7, 0, 0});
 }
 
 TEST_F(BlueprintSOTest, RecreatingReplacesThePreviewAndADuplicatePlaceholderIsReported)
