@@ -28,6 +28,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/Screen.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -281,6 +282,49 @@ void Player::PlaceTracerAtExitPoint()
         PlaceTracerAt(exitPoint->GetTransform().Position());
 }
 
+void Player::PlaceTracerForWayBack(const engine::SceneObject* exitPoint)
+{
+    engine::Spline* spline = Spline();
+    PlaceTracerAtProjection();
+    const double here = m_CurrentSplinePercent;
+    double exit = here;
+    if (exitPoint)
+    {
+        PlaceTracerAt(exitPoint->GetTransform().Position());
+        exit = std::max(here, m_CurrentSplinePercent); // never back along the spline
+    }
+    if (!spline)
+        return;
+    std::vector<double> places{exit, here};
+    for (int i = 1; i < WAY_BACK_PLACES; ++i)
+        places.push_back(here +
+                         (exit - here) * static_cast<double>(i) / static_cast<double>(WAY_BACK_PLACES));
+    const glm::vec3 position = GetTransform().Position();
+    double chosen = exit;
+    for (double place : places)
+        if (IsWayClearOfObstacles(position, spline->Evaluate(place).position + m_Offset))
+        {
+            chosen = place;
+            break;
+        }
+    PlaceTracerAt(spline->Evaluate(chosen).position);
+}
+
+bool Player::IsWayClearOfObstacles(const glm::vec3& from, const glm::vec3& to) const
+{
+    engine::PhysicsWorld& physics = engine::PhysicsWorld::Of(GetWorld());
+    const float length = glm::distance(from, to);
+    const int steps = std::max(1, static_cast<int>(std::ceil(length / WAY_BACK_CHECK_STEP)));
+    for (int i = 0; i <= steps; ++i)
+    {
+        const glm::vec3 at = from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps));
+        if (physics.CheckSphere(at + UP * DASH_BODY_HEIGHT, WAY_BACK_CLEARANCE,
+                                engine::LayerBit(OBSTACLE_LAYER), engine::QueryTriggers::Collide))
+            return false;
+    }
+    return true;
+}
+
 void Player::ExecuteTracerLogic()
 {
     engine::Spline* spline = Spline();
@@ -411,6 +455,41 @@ void Player::MakeNonKinematic()
     for (const auto& limb : m_LimbRBs)
         if (engine::Rigidbody* body = limb.Get())
             body->SetKinematic(false);
+}
+
+void Player::KeepDashInFight(std::vector<glm::vec3>& path) const
+{
+    const Tarvix::Tech::InteractionArea* area = ActiveArea();
+    const engine::Collider* volume = area ? area->GetSceneObject().GetComponent<engine::Collider>() : nullptr;
+    glm::vec3 min(-1e9f);
+    glm::vec3 max(1e9f);
+    if (volume)
+    {
+        volume->GetBounds(min, max);
+        min -= glm::vec3(AREA_DASH_MARGIN);
+        max += glm::vec3(AREA_DASH_MARGIN);
+    }
+    const engine::Camera* camera = engine::Camera::Main(GetWorld());
+    const float edge = DASH_SCREEN_EDGE_SHARE * engine::Screen::SmallerSide();
+    auto inFight = [&](const glm::vec3& p)
+    {
+        if (p.x < min.x || p.x > max.x || p.z < min.z || p.z > max.z)
+            return false;
+        if (!camera)
+            return true;
+        const glm::vec3 body = camera->WorldToScreenPoint(p + UP * DASH_BODY_HEIGHT);
+        return body.z > 0.0f && body.x >= edge && body.y >= edge &&
+               body.x <= static_cast<float>(engine::Screen::Width()) - edge &&
+               body.y <= static_cast<float>(engine::Screen::Height()) - edge;
+    };
+    // Points before the stroke comes into the fight are dropped (the first is where the touch
+    // landed on the ground, behind the character, which near an edge lies outside): otherwise each
+    // stroke from the edge would take the character a step further out. The path then ends where
+    // it first leaves the fight again.
+    const auto first = std::find_if(path.begin(), path.end(), inFight);
+    path.erase(path.begin(), first);
+    const auto leaves = std::find_if_not(path.begin(), path.end(), inFight);
+    path.erase(leaves, path.end());
 }
 
 Tarvix::Tech::InteractionArea* Player::ActiveArea() const

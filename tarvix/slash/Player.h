@@ -95,6 +95,17 @@ public:
     engine::Weak<engine::Animator> Animator;
     engine::Weak<engine::CharacterController> CharController;
     engine::LayerMask m_PlayerLayer = 0; // hit by the selection ray
+    // How far beyond its combat area a dash may take the character (it enters the area's trigger
+    // from just outside it).
+    static constexpr float AREA_DASH_MARGIN = 1.5f;
+    // A dash ends before the character's body (this high above its feet) would come nearer the
+    // edge of the screen than this share of its smaller side.
+    static constexpr float DASH_BODY_HEIGHT = 1.0f;
+    static constexpr float DASH_SCREEN_EDGE_SHARE = 0.08f;
+    // The walk back is checked this far around the character's body, at these places along it.
+    static constexpr float WAY_BACK_CLEARANCE = 0.9f;
+    static constexpr float WAY_BACK_CHECK_STEP = 0.25f;
+    static constexpr int WAY_BACK_PLACES = 8;
     // Enemies within this distance of the dash's track are cut, even between two physics steps: a
     // quick stroke has few points and so a short, fast dash.
     float m_SlashContactRadius = 0.7f;
@@ -142,8 +153,22 @@ public:
     void KilledByEnemy();
     void PlaceTracerAtProjection();
     void PlaceTracerAtExitPoint();
+    // The tracer for the walk back to the spline after a cleared area, which goes straight for it
+    // through whatever stands in the way: at the area's exit point (`exitPoint`, may be null) when
+    // it lies ahead of the character along the spline, else below the character, or else at the
+    // first place on the spline between the two that the walk reaches without touching an
+    // obstacle. A clean fight is not lost on the way back.
+    void PlaceTracerForWayBack(const engine::SceneObject* exitPoint);
+    // Whether a character walking straight from `from` to `to` stays clear of every obstacle.
+    bool IsWayClearOfObstacles(const glm::vec3& from, const glm::vec3& to) const;
     void ExecuteTracerLogic();
     void MakeNonKinematic();
+    // Keeps a drawn path inside the fight: the active combat area with its margin, and the screen
+    // short of its edge (where the character's body would stand). Leading points outside are
+    // dropped; the path ends before the next point outside. A dash that left the fight would leave
+    // the character where no finger can touch it, or its enemies out of sight, and the area
+    // waiting for ever.
+    void KeepDashInFight(std::vector<glm::vec3>& path) const;
 
     // Helpers for the states; each is a no-op when its collaborator is absent.
     void SetAnimatorFloat(const char* name, float value);

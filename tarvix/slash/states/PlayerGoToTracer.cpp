@@ -29,19 +29,8 @@ void PlayerGoToTracer::OnStateEnter()
     m_Player->TweenUpright(UPRIGHT_SECONDS);
     InteractionArea* area = m_Player->ActiveArea();
     if (area && area->AreaExitPoint)
-    {
         m_Player->Doc.LastAreaExitPointTransform = area->AreaExitPoint;
-        m_Player->PlaceTracerAtExitPoint();
-        // A dash that ended past the exit goes on from where it ended, never back to the exit.
-        const double exitPercent = m_Player->m_CurrentSplinePercent;
-        m_Player->PlaceTracerAtProjection();
-        if (m_Player->m_CurrentSplinePercent < exitPercent)
-            m_Player->PlaceTracerAtExitPoint();
-    }
-    else
-    {
-        m_Player->PlaceTracerAtProjection();
-    }
+    m_Player->PlaceTracerForWayBack(area ? area->AreaExitPoint.Get() : nullptr);
     m_StartMoving = false;
 
     const engine::Weak<Player> player = engine::WeakOf(m_Player);

@@ -1,6 +1,6 @@
 #pragma once
-// Walks back to the tracer after a cleared area: at the area's exit point, or below the character
-// when its dash ended further along the spline than that.
+// Walks back to the tracer after a cleared area: at the area's exit point, or where the way there
+// is clear of obstacles (Player::PlaceTracerForWayBack).
 #include "states/IState.h"
 
 namespace Tarvix::Tech

@@ -23,6 +23,7 @@ void PlayerSlashing::OnStateEnter()
     DrawingManager::Result path;
     if (DrawingManager* drawing = m_Player->DrawingManager.Get())
         path = drawing->EndDrawing();
+    m_Player->KeepDashInFight(path.Positions);
     m_Player->SetAnimatorTrigger("Slash");
     m_Player->SetAnimatorBool("Slashing", true);
     if (TimeManager* time = m_Player->TimeManager.Get())

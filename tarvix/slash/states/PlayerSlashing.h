@@ -1,5 +1,6 @@
 #pragma once
-// Dashes along the drawn path at normal speed, cutting the enemies it touches.
+// Dashes along the drawn path at normal speed, cutting the enemies it touches. The dash stays in
+// the fight: the path ends where it first leaves the combat area or the screen.
 #include "states/IState.h"
 
 #include "engine/tween/Tween.h"

@@ -1,6 +1,7 @@
 #include "tarvix/slash/SlashWorld.h"
 
 #include "Modules/ForwardStack-Module/IObstacle.h"
+#include "engine/input/Screen.h"
 #include "slash/Bullet.h"
 #include "slash/DefaultEnemy.h"
 #include "slash/Enemy.h"
@@ -295,7 +296,7 @@ TEST_P(PlayerSteeringTest, ReachesATracerInsideItsTurningCircle)
     const SteeringCase& c = GetParam();
     engine::SceneObject* exitPoint = world.CreateObject("Exit");
     exitPoint->GetTransform().SetPosition(glm::vec3(0.0f, 0.0f, 10.0f));
-    InteractionArea* area = AddArea(-5.0f, {AddFakeItem()});
+    InteractionArea* area = AddArea(-60.0f, {AddFakeItem()}); // only its exit point counts here
     area->AreaExitPoint = exitPoint->Handle();
     player->Doc.ActiveInteractionArea = engine::WeakOf(area);
     player->GetTransform().SetPositionAndRotation(glm::vec3(0.0f, 0.02f, 10.0f) + c.offset,
@@ -327,7 +328,7 @@ TEST_F(PlayerTest, ADashThatEndedPastTheExitGoesOnFromThere)
 {
     engine::SceneObject* exitPoint = world.CreateObject("Exit");
     exitPoint->GetTransform().SetPosition(glm::vec3(0.0f, 0.0f, 10.0f));
-    InteractionArea* area = AddArea(-5.0f, {AddFakeItem()});
+    InteractionArea* area = AddArea(-60.0f, {AddFakeItem()}); // only its exit point counts here
     area->AreaExitPoint = exitPoint->Handle();
     player->Doc.ActiveInteractionArea = engine::WeakOf(area);
     player->GetTransform().SetPosition(glm::vec3(1.0f, 0.02f, 14.0f));
@@ -372,5 +373,86 @@ TEST_F(PlayerTest, AWonLevelStaysWon)
     EXPECT_EQ(State(), "PlayerWon");
     EXPECT_EQ(deadEvents.count, 0);
     EXPECT_EQ(wonEvents.count, 1);
+}
+} // namespace
+
+namespace
+{
+// A stroke from the hero toward `direction` on the floor, `length` long; the hero waits again after it.
+struct FightStroke
+{
+    const char* name;
+    glm::vec3 direction;
+    float length;
+};
+
+void PrintTo(const FightStroke& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PlayerFightBoundsTest : public ::testing::TestWithParam<FightStroke>, public SlashWorld
+{
+};
+
+TEST_P(PlayerFightBoundsTest, RepeatedStrokesOutOfTheFightNeverTakeTheHeroOutOfIt)
+{
+    const FightStroke& c = GetParam();
+    FakeItem* item = AddFakeItem();
+    item->clearOnMoveStarted = false; // the fight goes on
+    InteractionArea* area = AddArea(6.0f, {item});
+    StartGame();
+    ASSERT_TRUE(RunUntilState("PlayerReadyForSelectionInZone"));
+    glm::vec3 areaMin(0.0f), areaMax(0.0f);
+    area->GetSceneObject().GetComponent<engine::Collider>()->GetBounds(areaMin, areaMax);
+    const float edge = Player::DASH_SCREEN_EDGE_SHARE * engine::Screen::SmallerSide();
+    for (int stroke = 0; stroke < 6; ++stroke)
+    {
+        const glm::vec3 start = PlayerPosition();
+        FingerDown(start + glm::vec3(0.0f, 1.0f, 0.0f));
+        for (float along = 0.2f; along <= c.length; along += 0.2f)
+            FingerMove(glm::vec3(start.x, 0.0f, start.z) + glm::normalize(c.direction) * along);
+        FingerUp();
+        ASSERT_TRUE(RunUntilState("PlayerReadyForSelectionInZone", 240)) << "stroke " << stroke;
+
+        const glm::vec3 at = PlayerPosition();
+        EXPECT_LE(at.z, areaMax.z + Player::AREA_DASH_MARGIN + 0.05f) << "stroke " << stroke;
+        EXPECT_LE(std::abs(at.x), areaMax.x + Player::AREA_DASH_MARGIN + 0.05f) << "stroke " << stroke;
+        const glm::vec3 body =
+            camera->WorldToScreenPoint(at + glm::vec3(0.0f, Player::DASH_BODY_HEIGHT, 0.0f));
+        EXPECT_GE(body.x, edge - 1.0f) << "stroke " << stroke;
+        EXPECT_LE(body.x, static_cast<float>(engine::Screen::Width()) - edge + 1.0f) << "stroke " << stroke;
+        EXPECT_GE(body.y, edge - 1.0f) << "stroke " << stroke;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Strokes, PlayerFightBoundsTest,
+                         ::testing::Values(FightStroke{"PastTheFarEnd", {0.0f, 0.0f, 1.0f}, 40.0f},
+                                           FightStroke{"OffTheSideOfTheScreen", {1.0f, 0.0f, 0.2f}, 18.0f}),
+                         [](const ::testing::TestParamInfo<FightStroke>& info)
+                         { return std::string(info.param.name); });
+} // namespace
+
+namespace
+{
+TEST_F(PlayerTest, TheWayBackToTheSplineGoesRoundABarrelInTheWay)
+{
+    engine::SceneObject* barrel = AddBox("Barrel", Player::OBSTACLE_LAYER, glm::vec3(1.5f, 1.0f, 15.0f),
+                                         glm::vec3(1.0f, 2.0f, 1.0f), false);
+    auto* obstacle = barrel->AddComponent<CountingObstacle>();
+    engine::SceneObject* exitPoint = world.CreateObject("Exit");
+    exitPoint->GetTransform().SetPosition(glm::vec3(0.0f, 0.0f, 20.0f));
+    InteractionArea* area = AddArea(-60.0f, {AddFakeItem()}); // only its exit point counts here
+    area->AreaExitPoint = exitPoint->Handle();
+    player->Doc.ActiveInteractionArea = engine::WeakOf(area);
+    // The dash ended where the straight way to the exit runs through the barrel.
+    player->GetTransform().SetPositionAndRotation(glm::vec3(3.0f, 0.02f, 10.0f),
+                                                  SlashMath::LookRotation(glm::vec3(-0.3f, 0.0f, 1.0f)));
+    ASSERT_FALSE(player->IsWayClearOfObstacles(PlayerPosition(), glm::vec3(0.0f, 0.0f, 20.0f)));
+    player->ChangeState<PlayerGoToTracer>();
+    ASSERT_TRUE(runner.RunUntil([&] { return PlayerPosition().z > 25.0f || State() == "PlayerDead"; }, 60 * 8));
+    EXPECT_EQ(State(), "PlayerFollowingSpline");
+    EXPECT_EQ(obstacle->hits, 0);
+    EXPECT_EQ(deadEvents.count, 0);
 }
 } // namespace

@@ -38,6 +38,7 @@ namespace slashtests
 constexpr int GROUND_LAYER = 9;
 constexpr int PLAYER_LAYER = 10;
 constexpr double FRAME = 1.0 / 60.0;
+constexpr float AREA_DEPTH = 24.0f;
 
 // Counts raises of one bus event.
 struct EventCounter
@@ -129,11 +130,13 @@ public:
         return object;
     }
 
-    // A combat area across the track at `z`, holding `items`.
+    // A combat area across the track from `z` on, holding `items`; as deep as a fight (dashes stay
+    // inside their area).
     Tarvix::Tech::InteractionArea* AddArea(float z, const std::vector<Tarvix::Tech::IInteractionItem*>& items)
     {
-        engine::SceneObject* object = AddBox("Area", Tarvix::Tech::Player::COMBAT_AREA_LAYER,
-                                             glm::vec3(0.0f, 1.0f, z), glm::vec3(20.0f, 2.0f, 1.0f), true);
+        engine::SceneObject* object =
+            AddBox("Area", Tarvix::Tech::Player::COMBAT_AREA_LAYER,
+                   glm::vec3(0.0f, 1.0f, z + AREA_DEPTH * 0.5f), glm::vec3(20.0f, 2.0f, AREA_DEPTH), true);
         auto* area = object->AddComponent<Tarvix::Tech::InteractionArea>();
         for (Tarvix::Tech::IInteractionItem* item : items)
             area->AddInteractionItem(item);
