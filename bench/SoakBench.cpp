@@ -155,7 +155,7 @@ void BM_Soak(benchmark::State& state)
             {
                 if (!runner.RunUntil([&]
                                      { return engine::FindButton(world, game::ButtonNames::TAP_TO_START); },
-                                     options.maxFramesPerLevel))
+                                     static_cast<int>(options.levelSeconds / options.frameStep)))
                 {
                     state.SkipWithError("no level became ready to start");
                     return;

@@ -5,6 +5,7 @@
 #include "game/scenes/BuildList.h"
 #include "game/scenes/FirstScene.h"
 #include "game/scenes/GameSounds.h"
+#include "game/sim/LevelWatch.h"
 
 #include <cstdio>
 
@@ -38,11 +39,25 @@ int RunPlay(const PlayOptions& options)
     // In the window ads are the placeholder's, shown over the game (the session's own goes behind it).
     engine::desktop::PlaceholderAdNetwork ads(session.World());
     session.Start(0);
+    // Each level's outcome on stdout, the line `tarvix sim` prints, so a scripted run in the
+    // window can be checked the same way.
+    game::LevelWatch watch(session);
+    const int hook =
+        session.World().AddStageHook(engine::FrameStage::AfterRoutines,
+                                     [&watch]
+                                     {
+                                         if (const auto result = watch.Observe())
+                                         {
+                                             std::printf("%s\n", game::OutcomeLine(*result).c_str());
+                                             std::fflush(stdout);
+                                         }
+                                     });
     engine::desktop::DesktopOptions desktop;
     desktop.scriptPath = options.script;
     desktop.screenshotDir = options.screenshotDir;
     desktop.soundDir = game::SoundsDir().string();
     const int code = engine::desktop::RunDesktop(session.World(), desktop);
+    session.World().RemoveStageHook(hook);
     switch (code)
     {
     case engine::desktop::DESKTOP_EXIT_NO_DISPLAY:

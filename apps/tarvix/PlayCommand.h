@@ -9,5 +9,6 @@ struct PlayOptions
     std::string saveDir;       // "" : the game's data folder
 };
 
-// `tarvix play`: the game in a window. Exit 2 without a display or with a bad script or scene.
+// `tarvix play`: the game in a window; one JSON line per level outcome on stdout, as `tarvix sim`
+// prints. Exit 2 without a display or with a bad script or scene.
 int RunPlay(const PlayOptions& options);

@@ -57,7 +57,8 @@ int main(int argc, char** argv)
         ->capture_default_str()
         ->check(SceneIn(1));
     simCommand->add_option("--levels", sim.levels, "Number of levels to play")->check(CLI::Range(1, 100000));
-    simCommand->add_option("--bot", bot, "win or lose")->check(CLI::IsMember({"win", "lose"}));
+    simCommand->add_option("--bot", bot, "win, lose or monkey (a careless player)")
+        ->check(CLI::IsMember({"win", "lose", "monkey"}));
     simCommand->add_option("--save-dir", saveDir, "Folder for the save file, settings and analytics log");
     simCommand->add_option("--seed", sim.seed, "Seed of the bot's choices");
     simCommand->add_option("--mode", sim.mode, "Game mode (default: the scene's own)");
@@ -99,7 +100,9 @@ int main(int argc, char** argv)
 
     if (simCommand->parsed())
     {
-        sim.bot = bot == "lose" ? game::BotGoal::Lose : game::BotGoal::Win;
+        sim.bot = bot == "lose"     ? game::BotGoal::Lose
+                  : bot == "monkey" ? game::BotGoal::Monkey
+                                    : game::BotGoal::Win;
         sim.saveDir = saveDir;
         sim.ads = engine::ParseAdFill(ads).value_or(engine::AdFill::NoFill);
         return game::RunSim(sim);

@@ -4,6 +4,7 @@
 #include "engine/input/ScriptedFingers.h"
 #include "engine/ui/UIFind.h"
 #include "game/sim/SlashBot.h"
+#include "game/sim/SlashMonkey.h"
 #include "game/ui/ButtonNames.h"
 
 namespace game
@@ -17,6 +18,7 @@ Bot::Bot(engine::World& world, BotGoal goal, std::uint32_t seed, SimMode mode)
     {
     case SimMode::Slash:
         m_Slash = std::make_unique<SlashBot>(world, *m_Fingers, goal);
+        m_Monkey = std::make_unique<SlashMonkey>(world, *m_Fingers, seed);
         break;
     }
 }
@@ -43,6 +45,12 @@ bool Bot::Tap(const std::string& name)
 
 void Bot::Act()
 {
+    if (m_Goal == BotGoal::Monkey)
+    {
+        if (m_Monkey)
+            m_Monkey->Act();
+        return;
+    }
     if (m_Fingers->HasPending())
         return;
     if (m_Cooldown > 0)

@@ -1,7 +1,8 @@
 #pragma once
 // A player made of scripted fingers: it looks at the screen the way a person does (which buttons
 // are shown, where the character and the enemies stand) and touches it through the same input
-// path as a real finger. Its goal decides whether it plays to win or lets the level be lost.
+// path as a real finger. Its goal decides whether it plays to win, lets the level be lost, or
+// plays like a careless person (the monkey), who may do anything a finger can.
 #include "game/sim/SimMode.h"
 #include "game/sim/SimOptions.h"
 
@@ -19,6 +20,7 @@ namespace game
 {
 
 class SlashBot;
+class SlashMonkey;
 
 class Bot
 {
@@ -35,12 +37,14 @@ public:
     BotGoal Goal() const { return m_Goal; }
     void SetGoal(BotGoal goal);
     SlashBot* Slash() const { return m_Slash.get(); }
+    SlashMonkey* Monkey() const { return m_Monkey.get(); }
 
 private:
     engine::World& m_World;
     BotGoal m_Goal;
     std::unique_ptr<engine::ScriptedFingers> m_Fingers;
-    std::unique_ptr<SlashBot> m_Slash; // the mode's own play between the buttons
+    std::unique_ptr<SlashBot> m_Slash;     // the mode's own play between the buttons
+    std::unique_ptr<SlashMonkey> m_Monkey; // the mode's careless play, buttons and all
     std::mt19937 m_Random;
     int m_Cooldown = 0; // frames to wait before the next tap, as a person's reaction time
 };

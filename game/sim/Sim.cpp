@@ -8,10 +8,9 @@
 #include "game/scenes/BuildList.h"
 #include "game/scenes/FirstScene.h"
 #include "game/sim/LevelPlay.h"
+#include "game/sim/LevelResult.h"
 #include "game/sim/SimMode.h"
 #include "game/sim/SimOptions.h"
-
-#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <cstdlib>
@@ -66,6 +65,9 @@ int RunSim(const SimOptions& options)
     const std::filesystem::path dir = options.saveDir.empty() ? scratch.path : options.saveDir;
     if (dir.empty())
         return Error("cannot create a temporary folder for the run");
+    if (options.saveDir.empty())
+        std::fprintf(stderr, "tarvix sim: no --save-dir given: the run starts from a fresh save and keeps "
+                             "nothing\n");
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec)
@@ -94,23 +96,27 @@ int RunSim(const SimOptions& options)
             }
         });
     LevelPlay play(session, runner, options);
+    int stuck = 0;
     for (int played = 0; played < options.levels; ++played)
     {
         std::string error;
         const std::optional<LevelResult> result = play.PlayNext(error);
         if (!result)
             return Error(error);
-        const nlohmann::ordered_json line = {
-            {"level", result->level},     {"outcome", result->won ? "won" : "lost"},
-            {"frames", result->frames},   {"coins", result->coins},
-            {"enemies", result->enemies}, {"killed", result->killed},
-            {"areas", result->areas},     {"events", result->events}};
-        std::cout << line.dump() << std::endl;
+        std::cout << OutcomeLine(*result) << std::endl;
+        if (result->stuck)
+        {
+            ++stuck;
+            std::fprintf(stderr,
+                         "tarvix sim: level %d did not end within %g s (seed %u, the character in %s)\n",
+                         result->level, options.levelSeconds, options.seed, result->stuckIn.c_str());
+        }
         if (played + 1 < options.levels)
             play.Continue(*result);
     }
     session.Close();
-    return SaveFailureExit();
+    const int saved = SaveFailureExit();
+    return stuck > 0 ? SIM_EXIT_STUCK : saved;
 }
 
 } // namespace game

@@ -12,6 +12,7 @@ enum class BotGoal
 {
     Win,
     Lose,
+    Monkey, // a careless player: random presses, strokes, taps and pauses
 };
 
 struct SimOptions
@@ -26,8 +27,13 @@ struct SimOptions
     // and pays exactly the base rewards unless ads are asked for.
     engine::AdFill ads = engine::AdFill::NoFill;
     double frameStep = 1.0 / 60.0;
-    int maxFramesPerLevel = 60 * 120;
+    // Game time, in seconds of the real-time clock, that a level may last before it counts as
+    // stuck; the same limit holds for the wait for a level's start button.
+    double levelSeconds = 180.0;
 };
+
+// The exit code of a run in which some level neither was won nor lost in time.
+inline constexpr int SIM_EXIT_STUCK = 1;
 
 // The exit code of a run whose levels were played but whose progress did not all reach the disk.
 inline constexpr int SIM_EXIT_NOT_SAVED = 3;

@@ -94,3 +94,20 @@ TEST(SimCommandTest, AnUnknownModeIsNamedWithTheKnownOnes)
     EXPECT_NE(out.find("unknown mode \"tap\""), std::string::npos) << out;
     EXPECT_NE(out.find("slash"), std::string::npos) << out;
 }
+
+TEST(SimCommandTest, TheMonkeyPlaysAndARunWithoutASaveFolderSaysItKeepsNothing)
+{
+    std::string out;
+    ASSERT_EQ(RunTarvix("sim --levels 2 --bot monkey --seed 5", out, true), 0) << out;
+    EXPECT_NE(out.find("no --save-dir given"), std::string::npos) << out;
+    std::istringstream in(out);
+    int levels = 0;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line.front() == '{')
+        {
+            const nlohmann::ordered_json level = nlohmann::ordered_json::parse(line);
+            EXPECT_TRUE(level["outcome"] == "won" || level["outcome"] == "lost") << line;
+            ++levels;
+        }
+    EXPECT_EQ(levels, 2);
+}

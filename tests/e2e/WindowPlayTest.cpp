@@ -1,6 +1,7 @@
 // The first gameplay scene played in a real window under a virtual X server, through a script of
 // timed finger lines: start screen, tap to start, the game screen, then the character waits in a
-// gun's combat area without a stroke drawn until a bullet gets it, and the fail screen shows.
+// gun's combat area without a stroke drawn until a bullet gets it, and the fail screen shows; the
+// level's outcome comes out on stdout as one JSON line.
 #include "e2e/PlaySupport.h"
 #include "support/TempDir.h"
 
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -66,8 +68,18 @@ TEST(WindowPlayTest, FirstSceneFromStartToTheEndScreen)
     const std::string command =
         std::string("xvfb-run -a ") + TARVIX_BINARY_DIR + "/bin/tarvix play --script " + TARVIX_SOURCE_DIR +
         "/tests/e2e/scripts/first_scene.play --screenshot-dir " + shots.Path().string() + " --save-dir " +
-        save.Path().string() + " > /dev/null 2>&1";
+        save.Path().string() + " > " + (shots.Path() / "outcomes.txt").string() + " 2> /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
+
+    // The level's outcome line on stdout, as `tarvix sim` prints it.
+    std::ifstream outcomes(shots.Path() / "outcomes.txt");
+    std::vector<nlohmann::json> lines;
+    for (std::string line; std::getline(outcomes, line);)
+        lines.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["level"], gunLevel);
+    EXPECT_EQ(lines[0]["outcome"], "lost");
+    EXPECT_EQ(lines[0]["events"][0], "progression_start:Level-" + std::to_string(gunLevel));
 
     const Picture start(shots.Path() / "start.png");
     const Picture game(shots.Path() / "game.png");

@@ -1,0 +1,27 @@
+#include "game/sim/LevelResult.h"
+
+#include <nlohmann/json.hpp>
+
+namespace game
+{
+
+std::string OutcomeLine(const LevelResult& result)
+{
+    nlohmann::ordered_json line;
+    line["level"] = result.level;
+    line["outcome"] = result.stuck ? "stuck" : result.won ? "won" : "lost";
+    if (result.stuck)
+    {
+        line["seed"] = result.seed.value_or(0);
+        line["state"] = result.stuckIn;
+    }
+    line["frames"] = result.frames;
+    line["coins"] = result.coins;
+    line["enemies"] = result.enemies;
+    line["killed"] = result.killed;
+    line["areas"] = result.areas;
+    line["events"] = result.events;
+    return line.dump();
+}
+
+} // namespace game
