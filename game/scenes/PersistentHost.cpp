@@ -29,6 +29,7 @@
 #include "game/scenes/GameSounds.h"
 #include "game/scenes/SceneNames.h"
 #include "game/templates/SlashCatalogue.h"
+#include "game/ui/DeveloperMenu.h"
 #include "game/validate/Validate.h"
 
 namespace game
@@ -55,7 +56,7 @@ void Report(const std::vector<std::string>& problems)
 // The slash-action controller on its own root (it keeps itself across scene loads). A bad level
 // list is refused whole, with every problem logged: the controller then reports at the scene load
 // that it has nothing to play, instead of failing in the middle of a frame.
-void AddLevelController(engine::World& world)
+HCControllerWithNavmesh* AddLevelController(engine::World& world)
 {
     engine::SceneObject* node = world.CreateObject("HCControllerWithNavmesh");
     auto* controller = node->AddComponent<HCControllerWithNavmesh>();
@@ -67,11 +68,13 @@ void AddLevelController(engine::World& world)
     {
         for (const std::string& p : problems)
             engine::Log::Error("Levels", p);
-        return;
+        return controller;
     }
     controller->m_LevelConfigs = list.Configs();
     controller->m_LevelsToLoopFrom = list.levelsToLoopFrom;
+    return controller;
 }
+
 // Palettes with a problem are left out whole (each problem logged): the levels keep their colours.
 void AddPaletteManager(engine::World& world, TarvixSDK& host)
 {
@@ -120,7 +123,7 @@ void BuildPersistentHost(engine::World& world)
     AddManager<AdsManager>(world, *host, "AdsManager");
     AddPaletteManager(world, *host);
     world.CreateObject("GameSDKInitialize", hostObject)->AddComponent<GameSDKInitialize>();
-    AddLevelController(world);
+    HCControllerWithNavmesh* controller = AddLevelController(world);
     AddSoundManager(world);
 
     const GameScreens built = BuildGameScreens(world, hostObject);
@@ -133,6 +136,12 @@ void BuildPersistentHost(engine::World& world)
     settings->m_Popup = built.settingsPanel;
     network->m_Popup = built.networkPopup;
     network->m_RetryButton = built.retryButton;
+#if TARVIX_DEVELOPER_MENU
+    const auto& levels = controller->LevelConfigList();
+    BuildDeveloperMenu(world, hostObject, {levels.begin(), levels.end()});
+#else
+    (void)controller;
+#endif
 }
 
 } // namespace game

@@ -40,6 +40,13 @@ void HCController::OnBeforeBuildingLevel()
     StatsPublisher::LevelStart(CurrentLevelNumber(), "Level");
 }
 
+void HCController::StoreCurrentLevelNumber(int number)
+{
+    m_Payload.CurrentLevelNumber = number;
+    if (m_DBManager)
+        SetPayload(*m_DBManager, PAYLOAD_KEY, m_Payload);
+}
+
 void HCController::CompleteLevel(bool success, int currencyCollected)
 {
     if (!success)

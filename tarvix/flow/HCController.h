@@ -33,6 +33,8 @@ public:
     int CurrencyCollectedInLevel() const override { return m_CurrencyCollectedInLevel; }
     void SetCurrencyCollectedInLevel(int amount) override { m_CurrencyCollectedInLevel = amount; }
     void CompleteLevel(bool success, int currencyCollected) override;
+    // Puts the player on `number` and stores it at once, so the next load plays it (a tester's jump).
+    void StoreCurrentLevelNumber(int number);
 
 protected:
     void OnBeforeBuildingLevel() override;

@@ -4,6 +4,8 @@
 #include "Modules/ForwardStack-Module/DefaultObstacle.h"
 #include "Modules/ForwardStack-Module/IObstacle.h"
 #include "Modules/SDK-Module/BaseGameManager.h"
+#include "Modules/SDK-Module/CheatMenuSystem.h"
+#include "Modules/SDK-Module/CheatMenuUI.h"
 #include "Modules/SDK-Module/DBManager.h"
 #include "Modules/SDK-Module/EventDelegateManager.h"
 #include "Modules/SDK-Module/EventManager.h"
@@ -26,6 +28,7 @@
 #include "Modules/SDK-Module/Managers/SoundManager.h"
 #include "Modules/SDK-Module/Managers/TimeManager.h"
 #include "Modules/SDK-Module/Managers/VolumeController.h"
+#include "Modules/SDK-Module/QAMenuUI.h"
 #include "Modules/SDK-Module/RegisterType.h"
 #include "Modules/SDK-Module/TarvixSDK.h"
 #include "Modules/UI-Module/CanvasEntity.h"
@@ -104,6 +107,9 @@ void RegisterSdkTypes(TypeRegistry& registry)
     RegisterType<NetworkManager>(registry);
     RegisterType<AdsManager>(registry);
     RegisterType<PaletteManager>(registry);
+    RegisterType<CheatMenuSystem>(registry);
+    RegisterType<CheatMenuUI>(registry);
+    RegisterType<QAMenuUI>(registry);
     // Hyper-casual levels, interaction areas, the slash-path recorder and obstacles.
     RegisterType<HCController>(registry);
     RegisterType<HCControllerWithNavmesh>(registry);
