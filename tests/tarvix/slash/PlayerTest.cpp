@@ -450,7 +450,8 @@ TEST_F(PlayerTest, TheWayBackToTheSplineGoesRoundABarrelInTheWay)
                                                   SlashMath::LookRotation(glm::vec3(-0.3f, 0.0f, 1.0f)));
     ASSERT_FALSE(player->IsWayClearOfObstacles(PlayerPosition(), glm::vec3(0.0f, 0.0f, 20.0f)));
     player->ChangeState<PlayerGoToTracer>();
-    ASSERT_TRUE(runner.RunUntil([&] { return PlayerPosition().z > 25.0f || State() == "PlayerDead"; }, 60 * 8));
+    ASSERT_TRUE(
+        runner.RunUntil([&] { return PlayerPosition().z > 25.0f || State() == "PlayerDead"; }, 60 * 8));
     EXPECT_EQ(State(), "PlayerFollowingSpline");
     EXPECT_EQ(obstacle->hits, 0);
     EXPECT_EQ(deadEvents.count, 0);
