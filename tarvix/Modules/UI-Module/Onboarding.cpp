@@ -33,6 +33,11 @@ void Onboarding::OnPlayerMoveComplete() {}
 
 void Onboarding::OnDisable()
 {
+    StopListening();
+}
+
+void Onboarding::StopListening()
+{
     if (Player* player = m_Player.Get())
         player->OnSelectionMissed.Remove(m_MissToken);
     m_MissToken = 0;
@@ -43,7 +48,7 @@ void Onboarding::ListenToPlayer(Player* player)
 {
     if (!player || player == m_Player.Get())
         return;
-    OnDisable();
+    StopListening();
     m_Player = engine::WeakOf(player);
     m_MissToken = player->OnSelectionMissed.Add([this] { OnPressMissed(); });
 }

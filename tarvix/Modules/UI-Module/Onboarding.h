@@ -46,6 +46,7 @@ private:
     void Hide();
     void OnPressMissed();
     void ListenToPlayer(Player* player);
+    void StopListening();
 
     engine::Weak<InteractionArea> m_Area;
     engine::Weak<Player> m_Player;
