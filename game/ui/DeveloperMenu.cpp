@@ -51,7 +51,7 @@ void BuildDeveloperMenu(engine::World& world, engine::SceneObject* parent,
 {
     engine::SceneObject* root = world.CreateObject(N::ROOT, parent);
     engine::SceneObject* panel = ui::MakeCanvas(world, N::PANEL, DEVELOPER_MENU_SORT_ORDER, root);
-    ui::MakePanel(world, panel, "Shade", {{0.5f, 0.5f}, {0, 0}, {540, 960}}, {0.04f, 0.05f, 0.09f, 0.96f});
+    ui::MakePanel(world, panel, "Shade", {{0.5f, 0.5f}, {0, 0}, {540, 960}}, {0.04f, 0.05f, 0.09f, 1.0f});
     ui::MakeLabel(world, panel, "Title", "DEVELOPER MENU", At(0, 50, 500, 50), 40, ui::Colors::COIN);
 
     auto* system = root->AddComponent<CheatMenuSystem>();

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <tuple>
@@ -111,7 +112,12 @@ TEST(PaletteAssetTest, MistakesAreNamedByFileFieldAndValue)
     game::ValidatePaletteFile(
         dir.WriteFile("Palettes.json", PaletteFile(PALETTE_SETTINGS, GOOD_PALETTE, GOOD_WORLDS)), problems);
     EXPECT_TRUE(problems.empty());
-    // `tarvix validate` runs the same checks on the shipped folder.
-    for (const std::string& p : game::ValidateAssets(game::ShippedAssetDir()))
-        EXPECT_EQ(p.find("Palettes.json"), std::string::npos) << p;
+    // `tarvix validate` runs the same checks on every file of the palettes folder.
+    std::filesystem::create_directories(dir / "palettes");
+    dir.WriteFile("palettes/Bad.json", PaletteFile(PALETTE_SETTINGS, GOOD_PALETTE, "[]"));
+    const std::vector<std::string> all = game::ValidateAssets(dir.Path());
+    EXPECT_EQ(std::count_if(all.begin(), all.end(),
+                            [](const std::string& p)
+                            { return p.rfind("Bad.json: field \"worlds\"", 0) == 0; }),
+              1);
 }
