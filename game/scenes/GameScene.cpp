@@ -16,6 +16,8 @@
 #include "game/templates/PlayerTemplate.h"
 #include "game/templates/SlashMaterials.h"
 #include "game/templates/SlashPiece.h"
+#include "game/upgrades/SlashUpgrades.h"
+#include "slash/Player.h"
 
 namespace game
 {
@@ -77,6 +79,8 @@ void BuildGameScene(engine::Scene&)
 
     BuildSlashCameraRig(world, *player);
     world.CreateObject("WinPayout", hostObject)->AddComponent<WinPayout>();
+    world.CreateObject("SlashUpgradeEffects", hostObject)->AddComponent<SlashUpgradeEffects>()->m_Player =
+        engine::WeakOf(player->GetComponent<Tarvix::Tech::Player>());
     auto* music = world.CreateObject("Music")->AddComponent<Tarvix::Tech::PlayAudioOnStart>();
     music->m_Sound = Tarvix::Tech::Bindings::Sounds::Music;
     music->m_Loop = true;

@@ -28,6 +28,7 @@
 #include "game/scenes/GameScreens.h"
 #include "game/scenes/GameSounds.h"
 #include "game/scenes/SceneNames.h"
+#include "game/scenes/UpgradeRow.h"
 #include "game/templates/SlashCatalogue.h"
 #include "game/ui/DeveloperMenu.h"
 #include "game/validate/Validate.h"
@@ -122,6 +123,7 @@ void BuildPersistentHost(engine::World& world)
     auto* network = AddManager<NetworkManager>(world, *host, "NetworkManager");
     AddManager<AdsManager>(world, *host, "AdsManager");
     AddPaletteManager(world, *host);
+    AddUpgradeSystem(world, *host);
     world.CreateObject("GameSDKInitialize", hostObject)->AddComponent<GameSDKInitialize>();
     HCControllerWithNavmesh* controller = AddLevelController(world);
     AddSoundManager(world);

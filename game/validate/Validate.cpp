@@ -6,6 +6,7 @@
 #include "game/levels/SlashLevelList.h"
 #include "game/templates/SlashCatalogue.h"
 #include "game/validate/PaletteValidate.h"
+#include "game/validate/UpgradeValidate.h"
 #include "states/StateConfigSO.h"
 
 #include <fmt/format.h>
@@ -48,6 +49,7 @@ constexpr RequiredFile REQUIRED_FILES[] = {
     {"slash/SlashLevels.json", "the slash-action level list"},
     {"time/TimeConfigs.json", "the slow motion and pause of the slash-action mode"},
     {"particles/ParticleSet.json", "the particle effects of the slash-action mode"},
+    {"upgrades/Upgrades.json", "the upgrade row of the start screen"},
 };
 
 bool IsRegularFile(const std::filesystem::path& path)
@@ -110,6 +112,7 @@ const std::vector<AssetKind>& Kinds()
                  problems.push_back(std::move(p));
          }},
         {"palettes", ValidatePaletteFile},
+        {"upgrades", ValidateUpgradeFile},
         {"states",
          [](const std::filesystem::path& file, std::vector<std::string>& problems)
          {
