@@ -49,7 +49,6 @@ constexpr RequiredFile REQUIRED_FILES[] = {
     {"slash/SlashLevels.json", "the slash-action level list"},
     {"time/TimeConfigs.json", "the slow motion and pause of the slash-action mode"},
     {"particles/ParticleSet.json", "the particle effects of the slash-action mode"},
-    {"upgrades/Upgrades.json", "the upgrade row of the start screen"},
 };
 
 bool IsRegularFile(const std::filesystem::path& path)
