@@ -91,7 +91,13 @@ else
   for t in "${TARGETS[@]}"; do
     bench_target "$t" &
     pids+=($!)
-    if [ "${#pids[@]}" -ge "$JOBS" ]; then wait "${pids[0]}" || status=1; pids=("${pids[@]:1}"); fi
+    # A slot frees when any target ends, not only the oldest.
+    if [ "${#pids[@]}" -ge "$JOBS" ]; then
+      wait -n "${pids[@]}" || status=1
+      alive=()
+      for p in "${pids[@]}"; do kill -0 "$p" 2> /dev/null && alive+=("$p"); done
+      pids=("${alive[@]}")
+    fi
   done
   for p in "${pids[@]}"; do wait "$p" || status=1; done
 fi

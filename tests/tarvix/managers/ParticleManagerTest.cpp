@@ -312,6 +312,17 @@ TEST(ParticleSetAssetTest, EachMistakeNamesFileFieldAndValue)
         {R"({"particlesConfiguration": [{"particle": "Confetti",
              "particleSystem": {"DestroyParticleAfter": {"DestroyDelay": -1}}}]})",
          "field \"particlesConfiguration[0].particleSystem.DestroyParticleAfter.DestroyDelay\": -1 is below"},
+        {R"({"particlesConfiguration": [{"particle": "Confetti", "particleSystem": {"settings": {"maxParticles": 100000000}}}]})",
+         "field \"particlesConfiguration[0].particleSystem.settings.maxParticles\": 100000000 is above the "
+         "maximum of 10000"},
+        {R"({"particlesConfiguration": [{"particle": "Confetti",
+             "particleSystem": {"settings": {"bursts": [{"time": 0, "count": 50000}]}}}]})",
+         "field \"particlesConfiguration[0].particleSystem.settings.bursts[0].count\": 50000 is above the "
+         "maximum of 10000"},
+        {R"({"particlesConfiguration": [{"particle": "Confetti", "particleSystem": {"settings": {"startLifetime": 1e30}}}]})",
+         "field \"particlesConfiguration[0].particleSystem.settings.startLifetime\": 1e+30 is above the "
+         "maximum "
+         "of 600"},
         {R"({"particles": []})", "field \"particlesConfiguration\": missing"},
     };
     for (const Case& c : cases)

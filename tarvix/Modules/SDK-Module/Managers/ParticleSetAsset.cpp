@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <cmath>
 #include <map>
 
 namespace Tarvix::Tech
@@ -17,6 +18,21 @@ void AtLeast(engine::AssetReader& reader, std::string_view field, double value, 
 {
     if (value < minimum)
         reader.FieldError(field, fmt::format("{} is below the minimum of {}", value, minimum));
+}
+
+// Above these an effect costs more than a frame can give (particles alive at once) or never ends
+// in a level's time; the game's own effects stay far below them.
+constexpr int MAX_PARTICLES = 10000;
+constexpr double MAX_EMISSION_RATE = 10000.0; // per second
+constexpr double MAX_SECONDS = 600.0;         // durations, lifetimes and delays
+constexpr double MAX_MAGNITUDE = 1000.0;      // speeds, sizes and gravity multipliers
+
+// A template, so a float is shown as the author wrote it, not widened.
+template <class T>
+void AtMost(engine::AssetReader& reader, std::string_view field, T value, double maximum)
+{
+    if (static_cast<double>(value) > maximum)
+        reader.FieldError(field, fmt::format("{} is above the maximum of {}", value, maximum));
 }
 
 void ReadSettings(engine::AssetReader& reader, engine::ParticleSettings& s)
@@ -37,6 +53,8 @@ void ReadSettings(engine::AssetReader& reader, engine::ParticleSettings& s)
                              burst.RejectUnknownFields();
                              AtLeast(burst, "time", b.time, 0.0);
                              AtLeast(burst, "count", b.count, 0);
+                             AtMost(burst, "time", b.time, MAX_SECONDS);
+                             AtMost(burst, "count", b.count, MAX_PARTICLES);
                              s.bursts.push_back(b);
                          });
     reader.Optional("maxParticles", s.maxParticles);
@@ -65,6 +83,14 @@ void ReadSettings(engine::AssetReader& reader, engine::ParticleSettings& s)
     AtLeast(reader, "startLifetime", s.startLifetime, 0.0);
     AtLeast(reader, "startSize", s.startSize, 0.0);
     AtLeast(reader, "coneAngle", s.coneAngle, 0.0);
+    AtMost(reader, "duration", s.duration, MAX_SECONDS);
+    AtMost(reader, "emissionRate", s.emissionRate, MAX_EMISSION_RATE);
+    AtMost(reader, "maxParticles", s.maxParticles, MAX_PARTICLES);
+    AtMost(reader, "startLifetime", s.startLifetime, MAX_SECONDS);
+    AtMost(reader, "startSpeed", std::fabs(s.startSpeed), MAX_MAGNITUDE);
+    AtMost(reader, "startSize", s.startSize, MAX_MAGNITUDE);
+    AtMost(reader, "gravityModifier", std::fabs(s.gravityModifier), MAX_MAGNITUDE);
+    AtMost(reader, "coneAngle", s.coneAngle, 180.0);
 }
 
 void ReadTemplate(engine::AssetReader& reader, ParticleTemplateData& t)
@@ -81,6 +107,7 @@ void ReadTemplate(engine::AssetReader& reader, ParticleTemplateData& t)
                               destroy.Optional("DestroyDelay", t.DestroyDelay);
                               destroy.RejectUnknownFields();
                               AtLeast(destroy, "DestroyDelay", t.DestroyDelay, 0.0);
+                              AtMost(destroy, "DestroyDelay", t.DestroyDelay, MAX_SECONDS);
                           });
     reader.RejectUnknownFields();
 }

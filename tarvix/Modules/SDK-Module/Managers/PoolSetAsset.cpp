@@ -30,9 +30,12 @@ PoolSetLoad Read(const engine::AssetFile& file)
                    entry.Optional("template", read.templateKey);
                    entry.Optional("initialSize", read.initialSize);
                    entry.RejectUnknownFields();
-                   if (read.initialSize < 0)
+                   if (read.initialSize < 0 || read.initialSize > MAX_INITIAL_SIZE)
                    {
-                       entry.FieldError("initialSize", fmt::format("{} is negative", read.initialSize));
+                       entry.FieldError("initialSize",
+                                        fmt::format("{} is outside 0..{}: the objects are made "
+                                                    "up front, at start",
+                                                    read.initialSize, MAX_INITIAL_SIZE));
                        read.initialSize = 0;
                    }
                    if (!named)

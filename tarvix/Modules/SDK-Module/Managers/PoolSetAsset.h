@@ -10,8 +10,8 @@
 //     }
 //
 // "template" defaults to the pool's name, "initialSize" (objects made up front) to 0. Mistakes are
-// reported naming file, field and value: an empty or repeated name, a negative size, and, when the
-// pools are registered, a template key the resolver does not know.
+// reported naming file, field and value: an empty or repeated name, a size outside 0..MAX_INITIAL_SIZE,
+// and, when the pools are registered, a template key the resolver does not know.
 #include "engine/pool/ObjectPool.h"
 
 #include <filesystem>
@@ -27,6 +27,8 @@ class PoolSet;
 
 namespace Tarvix::Tech
 {
+
+inline constexpr int MAX_INITIAL_SIZE = 1000; // objects a pool makes at start
 
 struct PoolSetEntry
 {
