@@ -8,9 +8,11 @@ if(TARVIX_SANITIZE)
   message(FATAL_ERROR "TARVIX_FUZZ brings its own sanitizers: leave TARVIX_SANITIZE off")
 endif()
 # clang 14 cannot emit coverage tables for coroutines with UBSan's function-type check ("Cannot represent
-# a difference across sections"): that one check is left out. -O1 builds in half the time of -O3 and
-# still runs fast; line tables are enough for a crash's stack.
+# a difference across sections"): that one check is left out. Line tables are enough for a crash's stack.
+# -O1 builds in half the time of -O3 and runs fast (long runs); -O0 builds a quarter faster again (a
+# short CI run, where the build is most of the time).
+set(TARVIX_FUZZ_OPT -O1 CACHE STRING "Optimisation of the fuzz build: -O1 for long runs, -O0 to build faster")
 set(TARVIX_FUZZ_FLAGS -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
-                      -fno-sanitize-recover=undefined -fno-omit-frame-pointer -O1 -gline-tables-only)
+                      -fno-sanitize-recover=undefined -fno-omit-frame-pointer ${TARVIX_FUZZ_OPT} -gline-tables-only)
 add_compile_options(${TARVIX_FUZZ_FLAGS})
 add_link_options(-fsanitize=address,undefined)

@@ -6,7 +6,9 @@
 #   bash fuzz/run.sh                 replay the seed corpus, then fuzz each target for a few seconds
 #                                    (FUZZ_SECONDS, default 4); exits 1 on any crash, leak or hang
 #   bash fuzz/run.sh bench [RUNS]    run RUNS inputs per target (default 10000000) and print the
-#                                    crashes and executions per second of each; FUZZ_JOBS targets at once
+#                                    crashes and executions per second of each
+#   FUZZ_JOBS targets run at once (default: the number of cores); build-fuzz/ (-O0) for the short
+#   run, build-fuzz-bench/ (-O1) for the long one, or FUZZ_BUILD_DIR
 #   FUZZ_TARGETS="fuzz_save_store fuzz_play_script" picks targets (default: all of them)
 #
 # Crashing inputs are kept in build-fuzz/fuzz/artifacts/<target>/; replay one with
@@ -15,11 +17,13 @@
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-BUILD="${FUZZ_BUILD_DIR:-$ROOT/build-fuzz}"
 MODE="${1:-quick}"
+# The short run builds unoptimised (its build is most of its time); the long one optimised.
+if [ "$MODE" = bench ]; then OPT=-O1; DEFAULT_BUILD="$ROOT/build-fuzz-bench"; else OPT=-O0; DEFAULT_BUILD="$ROOT/build-fuzz"; fi
+BUILD="${FUZZ_BUILD_DIR:-$DEFAULT_BUILD}"
 RUNS="${2:-10000000}"
 SECONDS_PER_TARGET="${FUZZ_SECONDS:-4}"
-JOBS="${FUZZ_JOBS:-1}"
+JOBS="${FUZZ_JOBS:-$(nproc)}"
 ALL_TARGETS="fuzz_save_store fuzz_stored_settings fuzz_time_configs fuzz_particle_set fuzz_pool_set
              fuzz_state_config fuzz_slash_piece fuzz_slash_level_list fuzz_play_script"
 read -r -a TARGETS <<< "$(echo ${FUZZ_TARGETS:-$ALL_TARGETS})"
@@ -31,7 +35,8 @@ esac
 command -v clang++ > /dev/null || { echo "fuzz: clang++ is missing (bash scripts/setup installs it)" >&2; exit 2; }
 
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_COMPILER=clang \
-  -DCMAKE_CXX_COMPILER=clang++ -DTARVIX_FUZZ=ON -DTARVIX_BUILD_TESTS=OFF -DTARVIX_BUILD_BENCH=OFF > /dev/null
+  -DCMAKE_CXX_COMPILER=clang++ -DTARVIX_FUZZ=ON -DTARVIX_FUZZ_OPT="$OPT" -DTARVIX_BUILD_TESTS=OFF \
+  -DTARVIX_BUILD_BENCH=OFF > /dev/null
 cmake --build "$BUILD" -j"$(nproc)" --target fuzz_targets
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=1}"
@@ -83,22 +88,18 @@ bench_target() {
 }
 
 status=0
-if [ "$MODE" = quick ]; then
-  for t in "${TARGETS[@]}"; do quick_target "$t" || status=1; done
-else
-  echo "fuzz: $RUNS inputs per target, $JOBS at a time"
-  pids=()
-  for t in "${TARGETS[@]}"; do
-    bench_target "$t" &
-    pids+=($!)
-    # A slot frees when any target ends, not only the oldest.
-    if [ "${#pids[@]}" -ge "$JOBS" ]; then
-      wait -n "${pids[@]}" || status=1
-      alive=()
-      for p in "${pids[@]}"; do kill -0 "$p" 2> /dev/null && alive+=("$p"); done
-      pids=("${alive[@]}")
-    fi
-  done
-  for p in "${pids[@]}"; do wait "$p" || status=1; done
-fi
+[ "$MODE" = bench ] && echo "fuzz: $RUNS inputs per target, $JOBS at a time"
+pids=()
+for t in "${TARGETS[@]}"; do
+  if [ "$MODE" = quick ]; then quick_target "$t" & else bench_target "$t" & fi
+  pids+=($!)
+  # A slot frees when any target ends, not only the oldest.
+  if [ "${#pids[@]}" -ge "$JOBS" ]; then
+    wait -n "${pids[@]}" || status=1
+    alive=()
+    for p in "${pids[@]}"; do kill -0 "$p" 2> /dev/null && alive+=("$p"); done
+    pids=("${alive[@]}")
+  fi
+done
+for p in "${pids[@]}"; do wait "$p" || status=1; done
 exit "$status"
