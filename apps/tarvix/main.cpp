@@ -1,5 +1,6 @@
 // The tarvix command: play in a window, sim headless, validate the authoring data.
 #include "PlayCommand.h"
+#include "engine/core/AssetDir.h"
 #include "engine/core/World.h"
 #include "game/scenes/BuildList.h"
 #include "game/sim/SimOptions.h"
@@ -46,6 +47,13 @@ int main(int argc, char** argv)
 {
     CLI::App app{"Tarvix: a casual game of short touch levels, and its tools."};
     app.require_subcommand(1);
+    std::string assets;
+    app.add_option(
+           "--assets", assets,
+           "Asset folder (default: $TARVIX_ASSET_DIR, else share/tarvix/assets beside the program's folder)")
+        ->check(CLI::ExistingDirectory);
+    // Given before or after the command.
+    app.fallthrough();
 
     game::SimOptions sim;
     std::string bot = "win";
@@ -98,6 +106,8 @@ int main(int argc, char** argv)
         return Fail(e.what());
     }
 
+    if (!assets.empty())
+        engine::SetAssetDirectory(assets);
     if (simCommand->parsed())
     {
         sim.bot = bot == "lose"     ? game::BotGoal::Lose

@@ -1,5 +1,6 @@
 #include "game/levels/SlashLevelList.h"
 
+#include "engine/core/AssetDir.h"
 #include "engine/core/DataAsset.h"
 #include "game/levels/CatalogueFacts.h"
 #include "game/levels/LevelNavMesh.h"
@@ -163,7 +164,7 @@ SlashLevelList LoadSlashLevelList(const std::filesystem::path& slashDir,
 
 std::filesystem::path ShippedSlashDir()
 {
-    return std::filesystem::path(TARVIX_ASSET_DIR) / "slash";
+    return engine::AssetDirectory() / "slash";
 }
 
 } // namespace game

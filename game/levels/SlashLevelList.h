@@ -61,7 +61,7 @@ SlashLevelList LoadSlashLevelList(const std::filesystem::path& slashDir,
                                   const Tarvix::Tech::GameConfig& catalogue,
                                   std::vector<std::string>& errors);
 
-// The shipped slash folder (game/assets/slash).
+// The shipped slash folder (slash/ in the asset folder chosen at run time).
 std::filesystem::path ShippedSlashDir();
 
 } // namespace game

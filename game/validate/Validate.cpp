@@ -3,6 +3,7 @@
 #include "Modules/SDK-Module/Managers/ParticleSetAsset.h"
 #include "Modules/SDK-Module/Managers/PoolSetAsset.h"
 #include "Modules/SDK-Module/Managers/TimeConfigAsset.h"
+#include "engine/core/AssetDir.h"
 #include "game/levels/SlashLevelList.h"
 #include "game/templates/SlashCatalogue.h"
 #include "game/validate/PaletteValidate.h"
@@ -125,7 +126,7 @@ const std::vector<AssetKind>& Kinds()
 
 std::filesystem::path ShippedAssetDir()
 {
-    return TARVIX_ASSET_DIR;
+    return engine::AssetDirectory();
 }
 
 std::vector<std::string> ValidateAssets(const std::filesystem::path& assetDir)

@@ -10,7 +10,7 @@ namespace game
 // Each kind of asset sits in its own subfolder (slash/, time/, particles/, pools/, palettes/, states/).
 std::vector<std::string> ValidateAssets(const std::filesystem::path& assetDir);
 
-// The shipped assets.
+// The shipped assets: the asset folder chosen at run time (engine::AssetDirectory).
 std::filesystem::path ShippedAssetDir();
 
 // `tarvix validate [DIR]`: prints the problems; 1 when any is found, 0 when clean, 2 for a bad folder.
