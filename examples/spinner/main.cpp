@@ -1,5 +1,6 @@
 // The smallest game on the SDK: one object whose own component turns it a little every frame, and one
 // of the SDK's managers created by its registered name.
+#include "Modules/SDK-Module/TarvixTypes.h"
 #include "Modules/SDK-Module/TypeRegistry.h"
 #include "engine/core/Headless.h"
 #include "engine/core/Time.h"
@@ -26,6 +27,7 @@ public:
 
 int main()
 {
+    Tarvix::Tech::RegisterSdkTypes(); // the SDK's types by name: one explicit call, nothing implicit
     engine::World world;
     engine::SceneObject* top = world.CreateObject("Top");
     Spinner* spinner = top->AddComponent<Spinner>();

@@ -1,11 +1,13 @@
 #include "game/scenes/BuildList.h"
 
+#include "Modules/SDK-Module/TarvixTypes.h"
 #include "engine/core/World.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/PersistentHost.h"
 #include "game/scenes/SceneNames.h"
 #include "game/scenes/SplashLoader.h"
 #include "game/ui/UIBuilder.h"
+#include "slash/SlashTypes.h"
 
 #include <cctype>
 
@@ -28,6 +30,9 @@ void BuildSplash(engine::Scene&)
 
 void InstallBuildList(engine::World& world)
 {
+    // The modules the game plays name their types and states before any scene is built.
+    Tarvix::Tech::RegisterSdkTypes();
+    Tarvix::Tech::RegisterSlashTypes();
     world.AddSceneToBuild(SceneNames::SPLASH, BuildSplash);
     world.AddSceneToBuild(SceneNames::GAME_SCENE, BuildGameScene);
 }

@@ -1,13 +1,13 @@
 #pragma once
 // Ties a state class to its owner class and registers it, so that configuration assets can name it
-// and an owner's asset can be rebuilt from the classes that belong to it. Put one line per state in
-// the state's .cpp, at namespace scope:
+// and an owner's asset can be rebuilt from the classes that belong to it. A module of the library
+// registers its states in its registration call (see slash/SlashTypes.cpp):
 //
-//     TARVIX_STATE_FOR(PlayerIdle, Player, "Tarvix::Tech::PlayerIdle");
+//     RegisterStateFor<PlayerIdle, Player>(StateRegistry::Instance(), "Tarvix::Tech::PlayerIdle");
 //
-// The full name is what assets store; keep it stable when the class moves. Registrations in one
-// file run in declaration order. The line must live in a source file that the program links: a state
-// whose .cpp defines one of its virtual operations is pulled in wherever the owner names the class.
+// The full name is what assets store; keep it stable when the class moves. TARVIX_STATE_FOR does the
+// same from a static initialiser, for a program's own source files only: the linker leaves out an
+// object file of a static library that nothing names, and its registrations with it.
 #include "states/IState.h"
 #include "states/StateRegistry.h"
 

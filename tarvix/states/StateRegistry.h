@@ -1,7 +1,8 @@
 #pragma once
 // Every state class of the program with the owner class it belongs to, in registration order.
-// Registration happens at start-up through TARVIX_STATE_FOR (StateFor.h), so within one source file
-// the order is declaration order. Configuration assets name state classes by their full name
+// A module registers its states in its registration call (RegisterSlashTypes), in declaration order;
+// a program's own sources may use TARVIX_STATE_FOR (StateFor.h). Configuration assets name state classes by
+// their full name
 // ("Tarvix::Tech::PlayerIdle"; the dotted form "Tarvix.Tech.PlayerIdle" is accepted too), and
 // rebuilding an asset for an owner walks this list.
 #include <memory>
@@ -30,7 +31,7 @@ struct StateClassInfo
 class StateRegistry
 {
 public:
-    // The program's registry, filled by TARVIX_STATE_FOR before main runs.
+    // The program's registry, filled by the modules' registration calls (and TARVIX_STATE_FOR).
     static StateRegistry& Instance();
 
     // Adds a class. A class registered again, or a name already taken by another class, keeps the

@@ -1,5 +1,6 @@
-// Every component type that host-building operations and type pickers can create by name,
-// in declaration order. A new manager is added here.
+// Every component type of the SDK's own modules that host-building operations and type pickers can
+// create by name, in declaration order. A new manager is added here.
+#include "Modules/SDK-Module/TarvixTypes.h"
 #include "Modules/ForwardStack-Module/BarrelObstacle.h"
 #include "Modules/ForwardStack-Module/DefaultObstacle.h"
 #include "Modules/ForwardStack-Module/IObstacle.h"
@@ -49,19 +50,17 @@
 #include "flow/ScreenManager.h"
 #include "idlearcade/BlueprintMarkers.h"
 #include "idlearcade/InteractionArea.h"
-#include "slash/Bullet.h"
-#include "slash/DefaultEnemy.h"
-#include "slash/Enemy.h"
-#include "slash/EnemyAnimListener.h"
-#include "slash/GunEnemy.h"
-#include "slash/Player.h"
-#include "slash/RagdollHit.h"
 
 namespace Tarvix::Tech
 {
 
-void RegisterSdkTypes(TypeRegistry& registry)
+void RegisterSdkTypes()
 {
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    TypeRegistry& registry = TypeRegistry::Instance();
     RegisterType<TarvixSDK>(registry);
     RegisterType<BaseGameManager>(registry);
     RegisterType<GameManager>(registry);
@@ -122,14 +121,6 @@ void RegisterSdkTypes(TypeRegistry& registry)
     RegisterType<IObstacle>(registry);
     RegisterType<BarrelObstacle>(registry);
     RegisterType<DefaultObstacle>(registry);
-    // The slash-action module: the player (a per-scene manager) and the enemy components.
-    RegisterType<Player>(registry, "Slash");
-    RegisterType<Enemy>(registry, "Slash");
-    RegisterType<DefaultEnemy>(registry, "Slash");
-    RegisterType<GunEnemy>(registry, "Slash");
-    RegisterType<RagdollHit>(registry, "Slash");
-    RegisterType<Bullet>(registry, "Slash");
-    RegisterType<EnemyAnimListener>(registry, "Slash");
 }
 
 } // namespace Tarvix::Tech

@@ -5,16 +5,10 @@
 namespace Tarvix::Tech
 {
 
-void RegisterSdkTypes(TypeRegistry& registry); // TarvixTypes.cpp
-
 TypeRegistry& TypeRegistry::Instance()
 {
-    static TypeRegistry* registry = []
-    {
-        auto* r = new TypeRegistry();
-        RegisterSdkTypes(*r);
-        return r;
-    }();
+    // Filled by each module's registration call (RegisterSdkTypes, RegisterSlashTypes, ...).
+    static TypeRegistry* registry = new TypeRegistry();
     return *registry;
 }
 

@@ -2,7 +2,6 @@
 
 #include "slash/Player.h"
 #include "slash/states/PlayerWaitBeforeMove.h"
-#include "states/StateFor.h"
 
 #include "engine/core/Transform.h"
 
@@ -35,5 +34,3 @@ void PlayerAirborne::OnUpdate()
 }
 
 } // namespace Tarvix::Tech
-
-TARVIX_STATE_FOR(Tarvix::Tech::PlayerAirborne, Tarvix::Tech::Player, "Tarvix::Tech::PlayerAirborne");

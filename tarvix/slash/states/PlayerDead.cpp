@@ -1,7 +1,6 @@
 #include "slash/states/PlayerDead.h"
 
 #include "slash/Player.h"
-#include "states/StateFor.h"
 
 #include "engine/core/Transform.h"
 
@@ -23,5 +22,3 @@ void PlayerDead::OnStateEnter()
 }
 
 } // namespace Tarvix::Tech
-
-TARVIX_STATE_FOR(Tarvix::Tech::PlayerDead, Tarvix::Tech::Player, "Tarvix::Tech::PlayerDead");

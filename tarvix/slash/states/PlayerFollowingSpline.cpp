@@ -2,7 +2,6 @@
 
 #include "slash/Player.h"
 #include "slash/SlashDelay.h"
-#include "states/StateFor.h"
 
 #include "engine/core/Transform.h"
 
@@ -42,6 +41,3 @@ void PlayerFollowingSpline::OnStateExit()
 }
 
 } // namespace Tarvix::Tech
-
-TARVIX_STATE_FOR(Tarvix::Tech::PlayerFollowingSpline, Tarvix::Tech::Player,
-                 "Tarvix::Tech::PlayerFollowingSpline");

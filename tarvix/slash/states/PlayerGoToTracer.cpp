@@ -3,7 +3,6 @@
 #include "slash/Player.h"
 #include "slash/SlashDelay.h"
 #include "slash/states/PlayerFollowingSpline.h"
-#include "states/StateFor.h"
 
 #include "Modules/SDK-Module/Managers/TimeManager.h"
 #include "idlearcade/InteractionArea.h"
@@ -65,5 +64,3 @@ void PlayerGoToTracer::OnUpdate()
 }
 
 } // namespace Tarvix::Tech
-
-TARVIX_STATE_FOR(Tarvix::Tech::PlayerGoToTracer, Tarvix::Tech::Player, "Tarvix::Tech::PlayerGoToTracer");

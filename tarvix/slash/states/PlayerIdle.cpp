@@ -1,7 +1,6 @@
 #include "slash/states/PlayerIdle.h"
 
 #include "slash/Player.h"
-#include "states/StateFor.h"
 
 #include "engine/core/Transform.h"
 
@@ -16,5 +15,3 @@ void PlayerIdle::OnStateEnter()
 }
 
 } // namespace Tarvix::Tech
-
-TARVIX_STATE_FOR(Tarvix::Tech::PlayerIdle, Tarvix::Tech::Player, "Tarvix::Tech::PlayerIdle");

@@ -2,7 +2,6 @@
 
 #include "slash/Player.h"
 #include "slash/states/PlayerReadyForSelectionInZone.h"
-#include "states/StateFor.h"
 
 #include "engine/core/Transform.h"
 
@@ -39,5 +38,3 @@ void PlayerInZone::OnStateExit()
 }
 
 } // namespace Tarvix::Tech
-
-TARVIX_STATE_FOR(Tarvix::Tech::PlayerInZone, Tarvix::Tech::Player, "Tarvix::Tech::PlayerInZone");

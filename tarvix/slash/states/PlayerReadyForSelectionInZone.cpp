@@ -2,7 +2,6 @@
 
 #include "slash/Player.h"
 #include "slash/states/PlayerGoToTracer.h"
-#include "states/StateFor.h"
 
 #include "engine/core/Transform.h"
 
@@ -30,6 +29,3 @@ void PlayerReadyForSelectionInZone::OnUpdate()
 }
 
 } // namespace Tarvix::Tech
-
-TARVIX_STATE_FOR(Tarvix::Tech::PlayerReadyForSelectionInZone, Tarvix::Tech::Player,
-                 "Tarvix::Tech::PlayerReadyForSelectionInZone");

@@ -1,7 +1,6 @@
 #include "slash/states/PlayerSelectedInZone.h"
 
 #include "slash/Player.h"
-#include "states/StateFor.h"
 
 #include "engine/core/Transform.h"
 
@@ -27,6 +26,3 @@ void PlayerSelectedInZone::OnStateEnter()
 }
 
 } // namespace Tarvix::Tech
-
-TARVIX_STATE_FOR(Tarvix::Tech::PlayerSelectedInZone, Tarvix::Tech::Player,
-                 "Tarvix::Tech::PlayerSelectedInZone");

@@ -4,7 +4,6 @@
 #include "slash/states/PlayerAirborne.h"
 #include "slash/states/PlayerGoToTracer.h"
 #include "slash/states/PlayerReadyForSelectionInZone.h"
-#include "states/StateFor.h"
 
 #include "engine/core/Transform.h"
 
@@ -43,6 +42,3 @@ void PlayerSlashMoveComplete::OnUpdate()
 }
 
 } // namespace Tarvix::Tech
-
-TARVIX_STATE_FOR(Tarvix::Tech::PlayerSlashMoveComplete, Tarvix::Tech::Player,
-                 "Tarvix::Tech::PlayerSlashMoveComplete");

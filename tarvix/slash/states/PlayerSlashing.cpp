@@ -2,7 +2,6 @@
 
 #include "slash/Player.h"
 #include "slash/states/PlayerSlashMoveComplete.h"
-#include "states/StateFor.h"
 
 #include "engine/core/Transform.h"
 
@@ -62,5 +61,3 @@ void PlayerSlashing::OnStateExit()
 }
 
 } // namespace Tarvix::Tech
-
-TARVIX_STATE_FOR(Tarvix::Tech::PlayerSlashing, Tarvix::Tech::Player, "Tarvix::Tech::PlayerSlashing");

@@ -3,7 +3,6 @@
 #include "slash/Player.h"
 #include "slash/SlashDelay.h"
 #include "slash/states/PlayerFollowingSpline.h"
-#include "states/StateFor.h"
 
 #include "engine/core/Transform.h"
 
@@ -47,6 +46,3 @@ void PlayerWaitBeforeMove::OnUpdate()
 }
 
 } // namespace Tarvix::Tech
-
-TARVIX_STATE_FOR(Tarvix::Tech::PlayerWaitBeforeMove, Tarvix::Tech::Player,
-                 "Tarvix::Tech::PlayerWaitBeforeMove");

@@ -1,7 +1,6 @@
 #include "slash/states/PlayerWon.h"
 
 #include "slash/Player.h"
-#include "states/StateFor.h"
 
 #include "engine/core/Transform.h"
 
@@ -27,5 +26,3 @@ void PlayerWon::OnStateEnter()
 }
 
 } // namespace Tarvix::Tech
-
-TARVIX_STATE_FOR(Tarvix::Tech::PlayerWon, Tarvix::Tech::Player, "Tarvix::Tech::PlayerWon");

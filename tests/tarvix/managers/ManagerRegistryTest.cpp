@@ -1,6 +1,7 @@
 #include "Modules/SDK-Module/AssemblyHelpers.h"
 #include "Modules/SDK-Module/Managers/SettingsManager.h"
 #include "Modules/SDK-Module/TarvixSDK.h"
+#include "Modules/SDK-Module/TarvixTypes.h"
 #include "engine/core/World.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@ using namespace Tarvix::Tech;
 
 TEST(ManagerRegistryTest, ServiceManagersAreCreatableByNameAndFlaggedAsHostManagers)
 {
+    RegisterSdkTypes();
     const std::pair<const char*, bool> cases[] = {
         {"Tarvix.Tech.TimeManager", true},           {"Tarvix.Tech.SettingsManager", true},
         {"Tarvix.Tech.HapticManager", true},         {"Tarvix.Tech.ParticleManager", true},
@@ -28,6 +30,7 @@ TEST(ManagerRegistryTest, ServiceManagersAreCreatableByNameAndFlaggedAsHostManag
 
 TEST(ManagerRegistryTest, TheNecessaryManagersIncludeSettingsHapticsAndParticles)
 {
+    RegisterSdkTypes();
     engine::World world;
     auto* host = world.CreateObject("TarvixSDK")->AddComponent<TarvixSDK>();
     host->m_TarvixSDKConfiguration = std::make_shared<TarvixSDKModuleConfig>();

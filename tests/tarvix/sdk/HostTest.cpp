@@ -6,6 +6,7 @@
 #include "Modules/SDK-Module/RegisterType.h"
 #include "Modules/SDK-Module/SerializedSingletonMB.h"
 #include "Modules/SDK-Module/TarvixSDK.h"
+#include "Modules/SDK-Module/TarvixTypes.h"
 #include "engine/core/Headless.h"
 #include "engine/core/Log.h"
 
@@ -83,6 +84,7 @@ protected:
     void SetUp() override
     {
         g_Calls.clear();
+        RegisterSdkTypes();
         static bool registered = false;
         if (!registered)
         {
@@ -213,6 +215,7 @@ TEST_F(HostTest, SceneSingletonWarnsOnDuplicatesAndNeverCreates)
 
 TEST(AssemblyHelpersTest, ResolvesFullNamesAcrossModules)
 {
+    RegisterSdkTypes();
     struct Case
     {
         const char* name;

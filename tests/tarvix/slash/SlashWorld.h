@@ -9,10 +9,12 @@
 #include "Modules/SDK-Module/BaseGameManager.h"
 #include "Modules/SDK-Module/EventManager.h"
 #include "Modules/SDK-Module/Managers/TimeManager.h"
+#include "Modules/SDK-Module/TarvixTypes.h"
 #include "drawing/DrawingManager.h"
 #include "idlearcade/IInteractionItem.h"
 #include "idlearcade/InteractionArea.h"
 #include "slash/Player.h"
+#include "slash/SlashTypes.h"
 #include "states/StateRegistry.h"
 
 #include "engine/anim/Animator.h"
@@ -80,6 +82,8 @@ class SlashWorld
 public:
     SlashWorld()
     {
+        Tarvix::Tech::RegisterSdkTypes();
+        Tarvix::Tech::RegisterSlashTypes();
         world.MakeCurrent();
         world.GetTime().fixedDeltaTime = 0.02f;
         BuildPersistentHost();
