@@ -10,13 +10,16 @@
 #include "engine/ui/Button.h"
 #include "flow/LevelManager.h"
 #include "game/levels/WinPayout.h"
+#include "game/levels/WinStars.h"
 #include "game/scenes/GameScreens.h"
+#include "game/scenes/LeaderBoardPanel.h"
 #include "game/scenes/SlashCameraRig.h"
 #include "game/templates/Layers.h"
 #include "game/templates/PlayerTemplate.h"
 #include "game/templates/SlashMaterials.h"
 #include "game/templates/SlashPiece.h"
 #include "game/upgrades/SlashUpgrades.h"
+#include "leaderboard/LeaderBoardManager.h"
 #include "slash/Player.h"
 
 namespace game
@@ -81,6 +84,8 @@ void BuildGameScene(engine::Scene&)
     world.CreateObject("WinPayout", hostObject)->AddComponent<WinPayout>();
     world.CreateObject("SlashUpgradeEffects", hostObject)->AddComponent<SlashUpgradeEffects>()->m_Player =
         engine::WeakOf(player->GetComponent<Tarvix::Tech::Player>());
+    world.CreateObject("WinStars", hostObject)->AddComponent<WinStars>()->m_Board =
+        engine::WeakOf(BuildLeaderBoard(world));
     auto* music = world.CreateObject("Music")->AddComponent<Tarvix::Tech::PlayAudioOnStart>();
     music->m_Sound = Tarvix::Tech::Bindings::Sounds::Music;
     music->m_Loop = true;

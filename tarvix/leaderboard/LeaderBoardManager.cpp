@@ -145,6 +145,8 @@ engine::Routine LeaderBoardManager::MakeOverlayLater()
     overlay->Init(you->Rank(), you->Score(), YOU);
     m_OverlayScale = overlay->GetTransform().LocalScale();
     m_YouCardDuplicate = engine::WeakOf(overlay);
+    if (m_StyleYouCard)
+        m_StyleYouCard(*overlay);
 }
 
 void LeaderBoardManager::LateUpdate()

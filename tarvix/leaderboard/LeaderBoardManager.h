@@ -89,6 +89,8 @@ public:
     Bindings::Currency m_CurrencyType = Bindings::Currency::Star;
     std::vector<engine::Weak<engine::NameGenerator>> m_NameGenerators;
     std::uint64_t m_Seed = 0; // 0: from the wall clock
+    // Gives the player's cards their own look (the overlay laid over the list).
+    std::function<void(LeaderBoardItemUI&)> m_StyleYouCard;
 
 private:
     void BuildBoard();
