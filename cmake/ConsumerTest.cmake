@@ -2,8 +2,10 @@
 # and runs it. Arguments: BINARY_DIR, SOURCE_DIR, WORK_DIR, GENERATOR, CXX_COMPILER, BUILD_TYPE.
 file(REMOVE_RECURSE ${WORK_DIR})
 
+# The sanitizer run preloads the graphics driver into the tests; the compiler and the tools need none of it.
 function(run what)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=LD_PRELOAD ${ARGN} RESULT_VARIABLE code
+                  OUTPUT_VARIABLE out ERROR_VARIABLE out)
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "${what} failed (${code}):\n${out}")
   endif()
