@@ -1,25 +1,8 @@
 #pragma once
-// Engine layer numbers of the slash-action content. The player's trigger and the drawing ray test
-// these; the layers 7, 8, 13, 16, 19, 22 and 23 are the ones the game's code tests by number.
-#include "engine/physics/LayerMask.h"
+// Engine layer numbers of the slash-action content: the mode's own, under the game's name.
+#include "slash/SlashLayers.h"
 
-namespace game::Layers
+namespace game
 {
-inline constexpr int DEFAULT = 0;       // props: decoration with plain colliders
-inline constexpr int COMBAT_AREA = 7;   // InteractionArea triggers
-inline constexpr int DRAW_FACING = 8;   // a drawn path ending here faces along the path
-inline constexpr int GROUND = 9;        // walked on and drawn on
-inline constexpr int PLAYER = 10;       // the character's trigger and its touch target
-inline constexpr int PLAYER_LIMBS = 11; // the character's ragdoll bodies
-inline constexpr int ENEMY = 13;        // enemy bodies
-inline constexpr int ENEMY_LIMBS = 14;  // enemy ragdoll bodies
-inline constexpr int BULLET = 16;       // gun enemies' bullets
-inline constexpr int DRAW_BLOCKER = 19; // walls that stop a drawn path
-inline constexpr int FINISH_LINE = 22;  // wins the level
-inline constexpr int OBSTACLE = 23;     // kills the player
-
-// What the character stands on and what the drawing ray may hit.
-inline constexpr engine::LayerMask GROUND_MASK = engine::LayerBit(GROUND);
-inline constexpr engine::LayerMask BOARD_MASK = engine::LayersOf({GROUND, DRAW_BLOCKER});
-inline constexpr engine::LayerMask PLAYER_MASK = engine::LayerBit(PLAYER);
-} // namespace game::Layers
+namespace Layers = Tarvix::Tech::SlashLayers;
+} // namespace game

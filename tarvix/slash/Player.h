@@ -12,6 +12,7 @@
 // while slashing), bullet (16), finish line (22), obstacle (23). Once dead or won, none counts.
 // Falling `m_FallDeathDepth` below the ground it last stood on (off the board) kills it too.
 #include "Modules/SDK-Module/IManager.h"
+#include "slash/SlashLayers.h"
 #include "states/IStateBehaviour.h"
 
 #include "engine/core/Handle.h"
@@ -49,13 +50,13 @@ class Player : public IStateBehaviour<Player>, public IManager
 {
 public:
     // Engine layers of the colliders the character's trigger reacts to.
-    static constexpr int COMBAT_AREA_LAYER = 7;
-    static constexpr int ENEMY_LAYER = 13;
-    static constexpr int BULLET_LAYER = 16;
-    static constexpr int FINISH_LINE_LAYER = 22;
-    static constexpr int OBSTACLE_LAYER = 23;
+    static constexpr int COMBAT_AREA_LAYER = SlashLayers::COMBAT_AREA;
+    static constexpr int ENEMY_LAYER = SlashLayers::ENEMY;
+    static constexpr int BULLET_LAYER = SlashLayers::BULLET;
+    static constexpr int FINISH_LINE_LAYER = SlashLayers::FINISH_LINE;
+    static constexpr int OBSTACLE_LAYER = SlashLayers::OBSTACLE;
     // A drawn path whose last point lies on this layer is faced along with the smallest look-ahead.
-    static constexpr int TIGHT_LOOK_AHEAD_LAYER = 8;
+    static constexpr int TIGHT_LOOK_AHEAD_LAYER = SlashLayers::DRAW_FACING;
 
     static constexpr float SELECTION_RAY_DISTANCE = 200.0f;
     static constexpr float PROJECTION_RAY_DISTANCE = 200.0f;
