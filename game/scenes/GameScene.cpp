@@ -14,12 +14,14 @@
 #include "game/scenes/GameScreens.h"
 #include "game/scenes/LeaderBoardPanel.h"
 #include "game/scenes/SlashCameraRig.h"
+#include "game/shop/ShippedInventory.h"
 #include "game/templates/Layers.h"
 #include "game/templates/PlayerTemplate.h"
 #include "game/templates/SlashMaterials.h"
 #include "game/templates/SlashPiece.h"
 #include "game/upgrades/SlashUpgrades.h"
 #include "leaderboard/LeaderBoardManager.h"
+#include "shop/InventoryController.h"
 #include "slash/Player.h"
 
 namespace game
@@ -86,6 +88,15 @@ void BuildGameScene(engine::Scene&)
         engine::WeakOf(player->GetComponent<Tarvix::Tech::Player>());
     world.CreateObject("WinStars", hostObject)->AddComponent<WinStars>()->m_Board =
         engine::WeakOf(BuildLeaderBoard(world));
+    if (auto catalogue = LoadShippedInventory())
+    {
+        engine::SceneObject* shop = world.CreateObject("Inventory", hostObject);
+        auto* inventory = shop->AddComponent<Tarvix::Tech::InventoryController>();
+        inventory->m_Inventory = catalogue;
+        auto* look = shop->AddComponent<HeroLook>();
+        look->m_Inventory = engine::WeakOf(inventory);
+        look->m_Hero = player->Handle();
+    }
     auto* music = world.CreateObject("Music")->AddComponent<Tarvix::Tech::PlayAudioOnStart>();
     music->m_Sound = Tarvix::Tech::Bindings::Sounds::Music;
     music->m_Loop = true;

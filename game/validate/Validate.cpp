@@ -7,6 +7,7 @@
 #include "game/levels/SlashLevelList.h"
 #include "game/templates/SlashCatalogue.h"
 #include "game/validate/PaletteValidate.h"
+#include "game/validate/ShopValidate.h"
 #include "game/validate/UpgradeValidate.h"
 #include "states/StateConfigSO.h"
 
@@ -113,6 +114,7 @@ const std::vector<AssetKind>& Kinds()
          }},
         {"palettes", ValidatePaletteFile},
         {"upgrades", ValidateUpgradeFile},
+        {"shop", ValidateShopFile},
         {"states",
          [](const std::filesystem::path& file, std::vector<std::string>& problems)
          {
