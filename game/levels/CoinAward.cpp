@@ -1,6 +1,5 @@
 #include "game/levels/CoinAward.h"
 
-#include "Modules/SDK-Module/Managers/SoundManager.h"
 #include "Modules/SDK-Module/TarvixSDK.h"
 #include "currency/CurrencyManager.h"
 
@@ -14,14 +13,6 @@ Tarvix::Tech::CurrencyManager* Currency()
     return host ? host->GetManager<Tarvix::Tech::CurrencyManager>() : nullptr;
 }
 } // namespace
-
-void AwardCoins(int amount)
-{
-    if (auto* currency = Currency())
-        currency->IncrementCurrencyCountBy(Tarvix::Tech::Bindings::Currency::Coin, amount);
-    if (amount > 0)
-        Tarvix::Tech::SoundManager::TryPlayAudio(Tarvix::Tech::Bindings::Sounds::Coin);
-}
 
 int CoinBalance()
 {

@@ -2,8 +2,8 @@
 
 #include "Modules/SDK-Module/EventManager.h"
 #include "Modules/SDK-Module/TarvixSDK.h"
+#include "Modules/UI-Module/MultiplierMeter.h"
 #include "engine/core/World.h"
-#include "game/levels/CoinAward.h"
 #include "game/levels/SlashCensus.h"
 
 namespace game
@@ -40,7 +40,8 @@ void WinPayout::OnDisable()
 void WinPayout::OnPlayerWon(const std::any&)
 {
     m_LastPayout = CoinsFor(CountSlashLevel(GetWorld()).killed);
-    AwardCoins(m_LastPayout);
+    if (Tarvix::Tech::MultiplierMeter* meter = m_Meter.Get())
+        meter->coinsEarnedInLevel = m_LastPayout;
 }
 
 } // namespace game

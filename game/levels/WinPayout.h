@@ -1,9 +1,16 @@
 #pragma once
-// Pays the coins of a won slash level: a base amount plus a bonus for every enemy cut down, so the
-// coin panel counts up as the success screen comes in.
+// The reward of a won slash level: a base amount plus a bonus for every enemy cut down. It is
+// handed to the success screen's multiplier meter as the level's base reward when the level is
+// won; the meter credits it (multiplied or not) once the player has chosen.
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 #include <any>
+
+namespace Tarvix::Tech
+{
+class MultiplierMeter;
+}
 
 namespace game
 {
@@ -21,6 +28,8 @@ public:
     void OnDisable() override;
 
     int LastPayout() const { return m_LastPayout; }
+
+    engine::Weak<Tarvix::Tech::MultiplierMeter> m_Meter;
 
 private:
     void OnPlayerWon(const std::any&);

@@ -1,11 +1,12 @@
 #include "game/scenes/BuildList.h"
 
 #include "Modules/SDK-Module/TarvixTypes.h"
+#include "Modules/UI-Module/SplashFade.h"
 #include "engine/core/World.h"
+#include "game/scenes/FirstScene.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/PersistentHost.h"
 #include "game/scenes/SceneNames.h"
-#include "game/scenes/SplashLoader.h"
 #include "game/ui/UIBuilder.h"
 #include "slash/SlashTypes.h"
 
@@ -23,7 +24,7 @@ void BuildSplash(engine::Scene&)
     ui::MakePanel(world, canvas, "Backdrop", {{0.5f, 0.5f}, {0, 0}, {540, 960}}, {0.06f, 0.07f, 0.12f, 1.0f});
     ui::MakeLabel(world, canvas, "Title", "TARVIX", {{0.5f, 0.45f}, {0, 0}, {480, 100}}, 88,
                   ui::Colors::COIN);
-    canvas->AddComponent<SplashLoader>();
+    canvas->AddComponent<Tarvix::Tech::SplashFade>()->m_SceneToLoad = FirstGameplayScene();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "Modules/SDK-Module/BaseGameManager.h"
 #include "Modules/SDK-Module/Managers/PlayAudioOnStart.h"
+#include "Modules/UI-Module/MultiplierMeter.h"
 #include "drawing/DrawingManager.h"
 #include "engine/core/World.h"
 #include "engine/render/Light.h"
@@ -83,7 +84,8 @@ void BuildGameScene(engine::Scene&)
     host->m_ManagerTransforms.push_back(drawing->GetSceneObject().Handle());
 
     BuildSlashCameraRig(world, *player);
-    world.CreateObject("WinPayout", hostObject)->AddComponent<WinPayout>();
+    world.CreateObject("WinPayout", hostObject)->AddComponent<WinPayout>()->m_Meter =
+        engine::WeakOf(FindMultiplierMeter(world));
     world.CreateObject("SlashUpgradeEffects", hostObject)->AddComponent<SlashUpgradeEffects>()->m_Player =
         engine::WeakOf(player->GetComponent<Tarvix::Tech::Player>());
     world.CreateObject("WinStars", hostObject)->AddComponent<WinStars>()->m_Board =

@@ -7,6 +7,7 @@
 #include "Modules/UI-Module/CurrencyPanelUI.h"
 #include "Modules/UI-Module/GameStartPanelUI.h"
 #include "Modules/UI-Module/LevelNumberUI.h"
+#include "Modules/UI-Module/MultiplierMeter.h"
 #include "Modules/UI-Module/SimpleUI.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -14,8 +15,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
 #include "flow/OnButtonClickLoadScene.h"
+#include "game/scenes/SuccessScreen.h"
 #include "game/ui/ButtonNames.h"
 #include "game/ui/HudLayout.h"
+#include "game/ui/LossCause.h"
 #include "game/ui/SaveNotice.h"
 #include "game/ui/UIBuilder.h"
 
@@ -159,19 +162,18 @@ void BuildLevelLabel(engine::World& world, engine::SceneObject* canvas, GameScre
     out.levelLabel = engine::WeakOf(label);
 }
 
-void BuildEndScreen(engine::World& world, engine::SceneObject* canvas, GameScreens& out, bool success)
+// The fail screen: what ended the level, and a button that plays it again.
+void BuildFailScreen(engine::World& world, engine::SceneObject* canvas, GameScreens& out)
 {
-    engine::SceneObject* screen = ui::MakeScreen(world, canvas, success ? "SuccessScreen" : "FailScreen");
-    ui::MakePanel(world, screen, "Backdrop", {{0.5f, 0.45f}, {0, 0}, {460, 420}},
-                  success ? ui::Colors::SUCCESS : ui::Colors::FAIL);
-    ui::MakeLabel(world, screen, "Headline", success ? "LEVEL COMPLETE!" : "LEVEL FAILED",
-                  {{0.5f, 0.36f}, {0, 0}, {440, 80}}, success ? 52 : 58);
+    engine::SceneObject* screen = ui::MakeScreen(world, canvas, "FailScreen");
+    ui::MakePanel(world, screen, "Backdrop", {{0.5f, 0.45f}, {0, 0}, {460, 420}}, ui::Colors::FAIL);
+    ui::MakeLabel(world, screen, "Headline", "LEVEL FAILED", {{0.5f, 0.33f}, {0, 0}, {440, 80}}, 58);
+    engine::Text* cause = ui::MakeLabel(world, screen, "Cause", "", {{0.5f, 0.41f}, {0, 0}, {420, 44}}, 30);
+    screen->AddComponent<LossCause>()->m_Text = engine::WeakOf(cause);
     engine::Button* again =
-        ui::MakeButton(world, screen, success ? ButtonNames::NEXT_LEVEL : ButtonNames::RETRY,
-                       success ? "NEXT LEVEL" : "TRY AGAIN", {{0.5f, 0.55f}, {0, 0}, {320, 100}});
+        ui::MakeButton(world, screen, ButtonNames::RETRY, "TRY AGAIN", {{0.5f, 0.55f}, {0, 0}, {320, 100}});
     again->GetSceneObject().AddComponent<Tarvix::Tech::OnButtonClickLoadScene>();
-    ListedOn<Tarvix::Tech::SimpleUI>(
-        screen, {success ? Screen::GameOverSuccessScreen : Screen::GameOverFailScreen}, out);
+    ListedOn<Tarvix::Tech::SimpleUI>(screen, {Screen::GameOverFailScreen}, out);
 }
 
 void BuildLoadingPanel(engine::World& world, engine::SceneObject* canvas, GameScreens& out)
@@ -199,8 +201,8 @@ GameScreens BuildGameScreens(engine::World& world, engine::SceneObject* parent)
     BuildStartPanel(world, out.canvas, out);
     BuildCoinPanel(world, out.canvas, out);
     BuildLevelLabel(world, out.canvas, out);
-    BuildEndScreen(world, out.canvas, out, true);
-    BuildEndScreen(world, out.canvas, out, false);
+    BuildSuccessScreen(world, out.canvas, out);
+    BuildFailScreen(world, out.canvas, out);
     BuildNetworkPopup(world, out.canvas, out);
     BuildLoadingPanel(world, out.canvas, out);
     BuildSaveNotice(world, out.canvas);
@@ -219,6 +221,12 @@ engine::Button* FindTapToStartButton(engine::World& world)
         return nullptr;
     }
     return object->GetComponent<engine::Button>();
+}
+
+Tarvix::Tech::MultiplierMeter* FindMultiplierMeter(engine::World& world)
+{
+    const auto meters = world.FindObjectsOfType<Tarvix::Tech::MultiplierMeter>(true);
+    return meters.empty() ? nullptr : meters.front();
 }
 
 } // namespace game

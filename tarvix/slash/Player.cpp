@@ -13,6 +13,7 @@
 #include "slash/states/PlayerSlashing.h"
 #include "slash/states/PlayerWon.h"
 
+#include "Modules/ForwardStack-Module/BarrelObstacle.h"
 #include "Modules/ForwardStack-Module/IObstacle.h"
 #include "Modules/SDK-Module/BaseGameManager.h"
 #include "Modules/SDK-Module/EventManager.h"
@@ -187,14 +188,15 @@ void Player::OnTriggerEnter(engine::Collider& other)
         if (Bullet* bullet = object.GetComponentInParent<Bullet>())
         {
             GetWorld().Destroy(&bullet->GetSceneObject());
-            ChangeState<PlayerDead>();
+            Die("Shot by a gunner");
         }
     }
     if (layer == FINISH_LINE_LAYER)
         ChangeState<PlayerWon>();
     if (layer == OBSTACLE_LAYER)
     {
-        ChangeState<PlayerDead>();
+        IObstacle* hit = object.GetComponent<IObstacle>();
+        Die(dynamic_cast<BarrelObstacle*>(hit) ? "Hit a barrel" : "Caught by a trap");
         if (IObstacle* obstacle = object.GetComponent<IObstacle>())
             obstacle->HandleHitWithPlayer();
     }
@@ -223,7 +225,7 @@ void Player::CheckFall()
     if (Doc.IsGrounded)
         m_LastGroundHeight = GetTransform().Position().y;
     else if (!IsDeadOrWon() && GetTransform().Position().y < m_LastGroundHeight - m_FallDeathDepth)
-        ChangeState<PlayerDead>();
+        Die("Fell off");
 }
 
 void Player::SweepSlashContacts()
@@ -253,7 +255,15 @@ void Player::KilledByEnemy()
     if (IsDeadOrWon())
         Kill();
     else
-        ChangeState<PlayerDead>();
+        Die("Cut down by an enemy");
+}
+
+void Player::Die(const char* cause)
+{
+    if (IsDeadOrWon())
+        return;
+    m_DeathCause = cause;
+    ChangeState<PlayerDead>();
 }
 
 void Player::PlaceTracerAt(const glm::vec3& position)

@@ -22,6 +22,7 @@
 #include <glm/glm.hpp>
 
 #include <any>
+#include <string>
 #include <vector>
 
 namespace engine
@@ -182,6 +183,8 @@ public:
     Tarvix::Tech::InteractionArea* ActiveArea() const;
     // The terminal states: delayed actions scheduled earlier no longer change the state.
     bool IsDeadOrWon() const;
+    // What killed the character, in a few words for the fail screen; empty while it lives.
+    const std::string& DeathCause() const { return m_DeathCause; }
 
 private:
     void OnGameStart(const std::any& data);
@@ -194,6 +197,7 @@ private:
     // Cuts every living enemy near the track from the last frame's position to this one's.
     void SweepSlashContacts();
     void CheckFall();
+    void Die(const char* cause);
 
     engine::Weak<engine::Spline> m_Spline;
     int m_FingerDownToken = 0;
@@ -201,6 +205,7 @@ private:
     bool m_ListeningToGameStart = false;
     glm::vec3 m_LastSweepPosition{0.0f};
     float m_LastGroundHeight = 0.0f;
+    std::string m_DeathCause;
 };
 
 } // namespace Tarvix::Tech

@@ -1,0 +1,21 @@
+#include "game/ui/LossCause.h"
+
+#include "engine/core/World.h"
+#include "engine/ui/Text.h"
+#include "slash/Player.h"
+
+namespace game
+{
+
+void LossCause::OnEnable()
+{
+    engine::Text* text = m_Text.Get();
+    if (!text)
+        return;
+    text->text.clear();
+    for (Tarvix::Tech::Player* player : GetWorld().FindObjectsOfType<Tarvix::Tech::Player>(true))
+        if (!player->DeathCause().empty())
+            text->text = player->DeathCause();
+}
+
+} // namespace game
