@@ -167,8 +167,8 @@ void BuildFailScreen(engine::World& world, engine::SceneObject* canvas, GameScre
 {
     engine::SceneObject* screen = ui::MakeScreen(world, canvas, "FailScreen");
     ui::MakePanel(world, screen, "Backdrop", {{0.5f, 0.45f}, {0, 0}, {460, 420}}, ui::Colors::FAIL);
-    ui::MakeLabel(world, screen, "Headline", "LEVEL FAILED", {{0.5f, 0.33f}, {0, 0}, {440, 80}}, 58);
-    engine::Text* cause = ui::MakeLabel(world, screen, "Cause", "", {{0.5f, 0.41f}, {0, 0}, {420, 44}}, 30);
+    ui::MakeLabel(world, screen, "Headline", "LEVEL FAILED", {{0.5f, 0.36f}, {0, 0}, {440, 80}}, 58);
+    engine::Text* cause = ui::MakeLabel(world, screen, "Cause", "", {{0.5f, 0.44f}, {0, 0}, {420, 44}}, 30);
     screen->AddComponent<LossCause>()->m_Text = engine::WeakOf(cause);
     engine::Button* again =
         ui::MakeButton(world, screen, ButtonNames::RETRY, "TRY AGAIN", {{0.5f, 0.55f}, {0, 0}, {320, 100}});

@@ -1,8 +1,13 @@
 #include "game/sim/Bot.h"
 
+#include <algorithm>
+
+#include "Modules/UI-Module/MultiplierMeter.h"
 #include "engine/core/World.h"
 #include "engine/input/ScriptedFingers.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UIFind.h"
+#include "game/scenes/GameScreens.h"
 #include "game/sim/SlashBot.h"
 #include "game/sim/SlashMonkey.h"
 #include "game/ui/ButtonNames.h"
@@ -43,6 +48,21 @@ bool Bot::Tap(const std::string& name)
     return true;
 }
 
+bool Bot::ChooseReward()
+{
+    const engine::Button* claim = engine::FindButton(m_World, ButtonNames::CLAIM_MULTIPLIER);
+    const Tarvix::Tech::MultiplierMeter* meter = FindMultiplierMeter(m_World);
+    if (!claim || !meter || meter->IsStopped())
+        return false;
+    if (!claim->IsInteractable()) // no ad to watch
+        return Tap(ButtonNames::NO_THANKS);
+    // Stop the needle on the richest sector.
+    int best = 0;
+    for (const Tarvix::Tech::Zone& zone : meter->zones)
+        best = std::max(best, zone.multiplier);
+    return meter->GetActiveMultipier() == best && Tap(ButtonNames::CLAIM_MULTIPLIER);
+}
+
 void Bot::Act()
 {
     if (m_Goal == BotGoal::Monkey)
@@ -55,7 +75,7 @@ void Bot::Act()
         return;
     if (m_Cooldown > 0)
         --m_Cooldown;
-    else if (Tap(ButtonNames::TAP_TO_START))
+    else if (Tap(ButtonNames::TAP_TO_START) || ChooseReward())
         return;
     if (m_Slash)
         m_Slash->Act();

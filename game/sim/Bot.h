@@ -40,6 +40,10 @@ public:
     SlashMonkey* Monkey() const { return m_Monkey.get(); }
 
 private:
+    // On the success screen: stops the meter on its best sector and claims it when an ad can be
+    // watched, and says "NO THANKS" otherwise. True when a tap was scheduled.
+    bool ChooseReward();
+
     engine::World& m_World;
     BotGoal m_Goal;
     std::unique_ptr<engine::ScriptedFingers> m_Fingers;

@@ -17,6 +17,8 @@ std::string OutcomeLine(const LevelResult& result)
     }
     line["frames"] = result.frames;
     line["coins"] = result.coins;
+    line["reward"] = result.reward;
+    line["multiplier"] = result.multiplier;
     line["enemies"] = result.enemies;
     line["killed"] = result.killed;
     line["areas"] = result.areas;

@@ -22,6 +22,9 @@ struct LevelResult
     double outcomeRealTime = 0.0;
     double endScreenRealTime = 0.0;
     int coins = 0;
+    int reward = 0;                  // coins credited on the success screen
+    int multiplier = 0;              // what the reward was credited at: 1 the base reward, 0 none (lost)
+    int baseReward = 0;              // the level's base reward, as the meter was given it
     int enemies = 0;                 // placed in the level
     int killed = 0;                  // of those, dead when the end screen showed
     int areas = 0;                   // combat areas cleared
@@ -29,8 +32,8 @@ struct LevelResult
 };
 
 // One line of JSON, without the line break: {"level", "outcome" ("won", "lost" or "stuck"), then
-// for a stuck level "seed" and "state", then "frames", "coins", "enemies", "killed", "areas",
-// "events"}.
+// for a stuck level "seed" and "state", then "frames", "coins", "reward", "multiplier", "enemies",
+// "killed", "areas", "events"}.
 std::string OutcomeLine(const LevelResult& result);
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "Modules/SDK-Module/EventManager.h"
 #include "Modules/SDK-Module/TarvixSDK.h"
+#include "Modules/UI-Module/MultiplierMeter.h"
 #include "engine/analytics/EventLog.h"
 #include "engine/analytics/LocalSdks.h"
 #include "engine/core/Time.h"
@@ -10,6 +11,7 @@
 #include "game/GameSession.h"
 #include "game/levels/CoinAward.h"
 #include "game/levels/SlashCensus.h"
+#include "game/scenes/GameScreens.h"
 #include "game/ui/ButtonNames.h"
 #include "slash/Player.h"
 #include "states/StateRegistry.h"
@@ -64,7 +66,14 @@ std::optional<LevelResult> LevelWatch::Observe()
             Begin();
         return std::nullopt;
     }
-    if (Shown(world, ButtonNames::NEXT_LEVEL) || Shown(world, ButtonNames::RETRY))
+    if (Shown(world, ButtonNames::RETRY))
+    {
+        NoteEndScreen();
+        return Finish();
+    }
+    if (Shown(world, ButtonNames::NO_THANKS) || Shown(world, ButtonNames::NEXT_LEVEL))
+        NoteEndScreen();
+    if (Shown(world, ButtonNames::NEXT_LEVEL))
         return Finish();
     return std::nullopt;
 }
@@ -80,6 +89,7 @@ void LevelWatch::Begin()
     m_InLevel = true;
     m_Current = LevelResult{};
     m_Current.outcomeFrame = -1;
+    m_RewardOffered = false;
     Tarvix::Tech::TarvixSDK* host = Tarvix::Tech::TarvixSDK::Instance();
     Tarvix::Tech::IGameController* controller = host ? host->Controller() : nullptr;
     m_Current.level = controller ? controller->CurrentLevelNumber() : 0;
@@ -89,17 +99,37 @@ void LevelWatch::Begin()
     Listen(true);
 }
 
+void LevelWatch::NoteEndScreen()
+{
+    if (m_RewardOffered)
+        return;
+    engine::World& world = m_Session.World();
+    m_RewardOffered = true;
+    m_CoinsBeforeReward = CoinBalance();
+    m_Current.endScreenFrame = world.GetTime().frameCount;
+    m_Current.endScreenRealTime = world.GetTime().unscaledTime;
+}
+
 LevelResult LevelWatch::Finish()
 {
     engine::World& world = m_Session.World();
     Listen(false);
     m_InLevel = false;
+    NoteEndScreen();
+    m_RewardOffered = false;
     LevelResult result = m_Current;
     result.won = Shown(world, ButtonNames::NEXT_LEVEL);
-    result.endScreenFrame = world.GetTime().frameCount;
-    result.endScreenRealTime = world.GetTime().unscaledTime;
     result.frames = result.endScreenFrame - m_StartFrame;
     result.coins = CoinBalance();
+    if (result.won)
+    {
+        result.reward = result.coins - m_CoinsBeforeReward;
+        if (const Tarvix::Tech::MultiplierMeter* meter = FindMultiplierMeter(world))
+        {
+            result.multiplier = meter->CreditedMultiplier();
+            result.baseReward = meter->coinsEarnedInLevel;
+        }
+    }
     const SlashCensus census = CountSlashLevel(world);
     result.killed = census.killed;
     result.areas = census.areasCleared;

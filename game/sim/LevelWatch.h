@@ -1,8 +1,9 @@
 #pragma once
 // Follows the levels the way a player sees them: a level begins in the frame its start button
 // shows and ends in the frame an end screen shows; the moment it was decided is heard on the bus,
-// as any listener hears it. The sim and the window both report their levels through it, so their
-// lines agree.
+// as any listener hears it. A won level's end screen first offers the reward: the level is
+// reported once the reward is credited (the next-level button shows), with the coins it brought. The sim and
+// the window both report their levels through it, so their lines agree.
 #include "game/sim/LevelResult.h"
 
 #include <any>
@@ -33,6 +34,7 @@ public:
 
 private:
     void Begin();
+    void NoteEndScreen();
     LevelResult Finish();
     void Listen(bool on);
     void Heard(const std::any&);
@@ -41,6 +43,8 @@ private:
     bool m_InLevel = false;
     bool m_Listening = false;
     LevelResult m_Current;
+    bool m_RewardOffered = false;
+    int m_CoinsBeforeReward = 0;
     long m_StartFrame = 0;
     double m_StartTime = 0.0;
     std::int64_t m_LastRow = 0;

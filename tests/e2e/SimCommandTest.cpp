@@ -58,8 +58,9 @@ TEST(SimCommandTest, ASecondRunGoesOnWhereTheFirstStopped)
     ASSERT_EQ(first.size(), 3u);
     for (std::size_t i = 0; i < first.size(); ++i)
     {
-        EXPECT_EQ(Keys(first[i]), (std::vector<std::string>{"level", "outcome", "frames", "coins", "enemies",
-                                                            "killed", "areas", "events"}));
+        EXPECT_EQ(Keys(first[i]),
+                  (std::vector<std::string>{"level", "outcome", "frames", "coins", "reward", "multiplier",
+                                            "enemies", "killed", "areas", "events"}));
         EXPECT_EQ(first[i]["level"], i + 1);
         EXPECT_EQ(first[i]["outcome"], "won");
         EXPECT_GT(first[i]["enemies"], 0);
@@ -77,6 +78,33 @@ TEST(SimCommandTest, ASecondRunGoesOnWhereTheFirstStopped)
     EXPECT_EQ(second[0]["outcome"], "lost");
     EXPECT_LT(second[0]["killed"], second[0]["enemies"]);
     EXPECT_EQ(second[0]["coins"], first[2]["coins"]);
+}
+
+// Each won level pays what the meter's arithmetic says: the base reward (10 and 2 per enemy cut
+// down) times the multiplier it was credited at, the multiplied one only when an ad was watched.
+TEST(SimCommandTest, EveryWonLevelIsPaidTheMetersArithmeticWhateverTheAdsDo)
+{
+    for (const char* ads : {"fill", "nofill", "fail"})
+    {
+        SCOPED_TRACE(ads);
+        std::string out;
+        ASSERT_EQ(RunTarvix(std::string("sim --levels 4 --bot win --ads ") + ads, out), 0);
+        const std::vector<nlohmann::ordered_json> lines = Lines(out);
+        ASSERT_EQ(lines.size(), 4u);
+        int balance = 0;
+        for (const auto& line : lines)
+        {
+            ASSERT_EQ(line["outcome"], "won");
+            const int multiplier = line["multiplier"];
+            if (std::string(ads) == "fill")
+                EXPECT_GT(multiplier, 1) << "the bot watched the ad for a multiplier";
+            else
+                EXPECT_EQ(multiplier, 1) << "no ad watched: the base reward";
+            EXPECT_EQ(line["reward"], (10 + 2 * line["killed"].get<int>()) * multiplier);
+            balance += line["reward"].get<int>();
+            EXPECT_EQ(line["coins"], balance) << "credited once, nothing else";
+        }
+    }
 }
 
 TEST(SimCommandTest, BadArgumentsExitWithTwo)

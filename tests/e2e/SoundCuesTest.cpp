@@ -74,9 +74,10 @@ TEST(SoundCuesTest, AWonLevelIsHeardStrokeByStrokeAndEndsWithTheCoinsAndTheWin)
     EXPECT_EQ(heard.sounds.front().clip, "music");
     EXPECT_TRUE(heard.sounds.front().loop);
     EXPECT_EQ(clips[1], "tap");
-    // Then each stroke: its start, the dash, the enemies it cuts; and the outcome last.
+    // Then each stroke: its start, the dash, the enemies it cuts; then the win, and the payout once
+    // the reward is taken on the success screen.
     const std::vector<std::string> folded = Folded(clips);
-    std::vector<std::string> strokes(folded.begin() + 2, folded.end() - 2);
+    std::vector<std::string> strokes(folded.begin() + 2, folded.end() - 3);
     ASSERT_FALSE(strokes.empty());
     for (std::size_t i = 0; i + 2 < strokes.size(); i += 3)
     {
@@ -86,8 +87,8 @@ TEST(SoundCuesTest, AWonLevelIsHeardStrokeByStrokeAndEndsWithTheCoinsAndTheWin)
         EXPECT_EQ(strokes[i + 2], "enemy_cut");
     }
     EXPECT_EQ(strokes.size() % 3, 0u) << testing::PrintToString(folded);
-    EXPECT_EQ(std::vector<std::string>(folded.end() - 2, folded.end()),
-              (std::vector<std::string>{"coin", "win"}));
+    EXPECT_EQ(std::vector<std::string>(folded.end() - 3, folded.end()),
+              (std::vector<std::string>{"win", "tap", "coin"}));
     EXPECT_EQ(std::count(clips.begin(), clips.end(), "enemy_cut"), heard.result.killed);
 }
 

@@ -30,7 +30,7 @@ constexpr double STEP = 1.0 / 60.0;
 
 bool StrokeEndShown(const engine::World& world)
 {
-    return engine::FindButton(world, game::ButtonNames::NEXT_LEVEL) ||
+    return engine::FindButton(world, game::ButtonNames::NO_THANKS) ||
            engine::FindButton(world, game::ButtonNames::RETRY);
 }
 
@@ -109,6 +109,6 @@ TEST(StrokePastTheGunnerTest, AStrokeEndingPastTheGunnerStillEndsTheLevel)
     EXPECT_TRUE(runner.RunUntil([&] { return StrokeEndShown(world); }, static_cast<int>(40.0 / STEP)));
     EXPECT_TRUE(melee[0]->GetSceneObject().GetComponent<Enemy>()->IsDead());
     EXPECT_TRUE(guns[0]->GetSceneObject().GetComponent<Enemy>()->IsDead());
-    EXPECT_NE(engine::FindButton(world, game::ButtonNames::NEXT_LEVEL), nullptr) << "the clean cut was lost";
+    EXPECT_NE(engine::FindButton(world, game::ButtonNames::NO_THANKS), nullptr) << "the clean cut was lost";
     session.Close();
 }
