@@ -149,7 +149,10 @@ void MultiplierMeter::SetActiveZoneTextColorToGreen(int zone)
     for (std::size_t i = 0; i < zones.size(); ++i)
         if (engine::Text* text = zones[i].text.Get())
             text->color = static_cast<int>(i) == zone ? ZONE_GREEN : ZONE_WHITE;
-    if (zone >= 0 && zone < static_cast<int>(zones.size()))
+    // Once credited, the amount shown is the amount paid.
+    if (IsRewardCredited())
+        SetText(m_CoinValue, std::to_string(m_CreditedCoins));
+    else if (zone >= 0 && zone < static_cast<int>(zones.size()))
         SetText(m_CoinValue, std::to_string(Times(coinsEarnedInLevel, zones[zone].multiplier)));
 }
 

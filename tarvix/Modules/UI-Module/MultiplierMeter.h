@@ -12,7 +12,8 @@
 //
 // The meter sits on a screen that is shown again at every won level, so each showing starts a
 // new round: needle back at rest and swinging, buttons live, nothing credited yet. The multiplier
-// button is live only while a rewarded ad is ready.
+// button is live only while a rewarded ad is ready. The lit sector stays lit after the needle
+// stops; once the reward is credited the coin value shows what was paid.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/input/ListenerList.h"
