@@ -5,6 +5,7 @@
 #include "Modules/UI-Module/MultiplierMeter.h"
 #include "engine/core/World.h"
 #include "game/levels/SlashCensus.h"
+#include "game/upgrades/SlashUpgrades.h"
 
 namespace game
 {
@@ -39,7 +40,8 @@ void WinPayout::OnDisable()
 
 void WinPayout::OnPlayerWon(const std::any&)
 {
-    m_LastPayout = CoinsFor(CountSlashLevel(GetWorld()).killed);
+    m_LastPayout =
+        CoinsFor(CountSlashLevel(GetWorld()).killed) + BonusCoinsFor(StoredUpgradeLevel(SlashUpgrade::COINS));
     if (Tarvix::Tech::MultiplierMeter* meter = m_Meter.Get())
         meter->coinsEarnedInLevel = m_LastPayout;
 }

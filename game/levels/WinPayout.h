@@ -1,5 +1,6 @@
 #pragma once
-// The reward of a won slash level: a base amount plus a bonus for every enemy cut down. It is
+// The reward of a won slash level: a base amount plus a bonus for every enemy cut down, and the
+// coins upgrade's bonus. It is
 // handed to the success screen's multiplier meter as the level's base reward when the level is
 // won; the meter credits it (multiplied or not) once the player has chosen.
 #include "engine/core/Component.h"
@@ -21,7 +22,7 @@ public:
     static constexpr int BASE_COINS = 10;
     static constexpr int COINS_PER_ENEMY = 2;
 
-    // The payout for a level won with `enemiesKilled` enemies down.
+    // The payout for a level won with `enemiesKilled` enemies down, before the upgrade's bonus.
     static int CoinsFor(int enemiesKilled) { return BASE_COINS + COINS_PER_ENEMY * enemiesKilled; }
 
     void OnEnable() override;

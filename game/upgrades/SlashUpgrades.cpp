@@ -124,9 +124,8 @@ void SlashUpgradeEffects::OnLevelLoaded(const std::any&)
 
 void SlashUpgradeEffects::OnPlayerWon(const std::any&)
 {
+    // Paid as part of the level's reward on the success screen (see WinPayout).
     m_LastBonus = BonusCoinsFor(StoredUpgradeLevel(SlashUpgrade::COINS));
-    if (m_LastBonus > 0)
-        AwardCoins(m_LastBonus);
 }
 
 void SlashUpgradeEffects::Apply()

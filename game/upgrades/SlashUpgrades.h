@@ -40,7 +40,7 @@ float CutRadiusFor(float baseRadius, int level);
 int StoredUpgradeLevel(int index);
 
 // In the gameplay scene: applies the stored levels when the level loads and each purchase at once,
-// and pays the coin bonus when the level is won.
+// and reckons the coin bonus when the level is won (the success screen pays it with the reward).
 class SlashUpgradeEffects : public engine::Component
 {
 public:
