@@ -24,10 +24,11 @@ namespace
 {
 using Screen = Tarvix::Tech::Bindings::GameCanvasScreenTypes;
 
-// The dial: a half circle over the needle's hub, sectors from left to right.
-constexpr glm::vec2 HUB{270.0f, 545.0f};
-constexpr float ZONE_RADIUS = 118.0f;
-constexpr float NEEDLE_LENGTH = 150.0f;
+// The dial: a half circle over the needle's hub, sectors from left to right. Everything stays above
+// y = 600: the leaderboard opens below it.
+constexpr glm::vec2 HUB{270.0f, 440.0f};
+constexpr float ZONE_RADIUS = 95.0f;
+constexpr float NEEDLE_LENGTH = 118.0f;
 struct ZoneLook
 {
     int multiplier;
@@ -60,7 +61,7 @@ engine::SceneObject* MakeCoinSprite(engine::World& world, engine::SceneObject* p
 
 void BuildDial(engine::World& world, engine::SceneObject* screen, Tarvix::Tech::MultiplierMeter& meter)
 {
-    ui::MakePanel(world, screen, "Dial", At({HUB.x, HUB.y - 75.0f}, {360, 170}),
+    ui::MakePanel(world, screen, "Dial", At({HUB.x, HUB.y - 55.0f}, {320, 130}),
                   {0.06f, 0.10f, 0.16f, 0.85f});
     for (int i = 0; i < 4; ++i)
     {
@@ -68,10 +69,10 @@ void BuildDial(engine::World& world, engine::SceneObject* screen, Tarvix::Tech::
         const float mid = (static_cast<float>(i) * 45.0f + 22.5f) * 3.14159265f / 180.0f;
         const glm::vec2 centre = HUB + glm::vec2(-std::cos(mid), -std::sin(mid)) * ZONE_RADIUS;
         engine::Image* wedge =
-            ui::MakePanel(world, screen, "Zone" + std::to_string(i), At(centre, {80, 44}), ZONES[i].color);
+            ui::MakePanel(world, screen, "Zone" + std::to_string(i), At(centre, {70, 38}), ZONES[i].color);
         wedge->raycastTarget = false;
         engine::Text* label = ui::MakeLabel(world, &wedge->GetSceneObject(), "Multiplier", "X2",
-                                            {{0.5f, 0.5f}, {0, 0}, {76, 40}}, 30);
+                                            {{0.5f, 0.5f}, {0, 0}, {66, 36}}, 26);
         meter.zones.push_back({ZONES[i].multiplier, engine::WeakOf(label), ZONES[i].angleToZone});
     }
     // The needle points left at rest and turns clockwise about its right end, the hub.
@@ -87,27 +88,27 @@ void BuildDial(engine::World& world, engine::SceneObject* screen, Tarvix::Tech::
 void BuildSuccessScreen(engine::World& world, engine::SceneObject* canvas, GameScreens& out)
 {
     engine::SceneObject* screen = ui::MakeScreen(world, canvas, "SuccessScreen");
-    ui::MakePanel(world, screen, "Backdrop", {{0.5f, 0.5f}, {0, 10}, {500, 700}}, ui::Colors::SUCCESS);
+    ui::MakePanel(world, screen, "Backdrop", {{0.0f, 0.0f}, {270, 370}, {500, 460}}, ui::Colors::SUCCESS);
 
     // A slow turning shine behind the praise.
     engine::Image* rays =
-        ui::MakePanel(world, screen, "Shine", At({270, 195}, {120, 120}), {1.0f, 1.0f, 1.0f, 0.16f});
+        ui::MakePanel(world, screen, "Shine", At({270, 180}, {100, 100}), {1.0f, 1.0f, 1.0f, 0.16f});
     rays->raycastTarget = false;
     rays->GetSceneObject().AddComponent<Tarvix::Tech::RotateTransform>()->m_RotationSpeed = 40.0f;
 
     engine::Text* praise =
-        ui::MakeLabel(world, screen, "Headline", "AMAZING!", At({270, 195}, {460, 80}), 58);
+        ui::MakeLabel(world, screen, "Headline", "AMAZING!", At({270, 180}, {460, 70}), 52);
     auto* message = screen->AddComponent<Tarvix::Tech::SuccessMessageUI>();
     message->m_MessageTM = engine::WeakOf(praise);
     message->m_ApplicableCanvasScreens = {Screen::GameOverSuccessScreen};
     out.uiObjects.push_back(engine::WeakOf<Tarvix::Tech::IUIObject>(message));
     engine::Text* unlocked =
-        ui::MakeLabel(world, screen, "LevelUnlocked", "LEVEL # UNLOCKED", At({270, 255}, {440, 40}), 28);
+        ui::MakeLabel(world, screen, "LevelUnlocked", "LEVEL # UNLOCKED", At({270, 228}, {440, 36}), 26);
     unlocked->GetSceneObject().AddComponent<Tarvix::Tech::LevelNumberGUI>();
 
-    ui::MakeLabel(world, screen, "RewardLabel", "REWARD", At({205, 300}, {160, 44}), 30);
+    ui::MakeLabel(world, screen, "RewardLabel", "REWARD", At({205, 268}, {160, 40}), 28);
     engine::Text* base =
-        ui::MakeLabel(world, screen, "BaseReward", "0", At({345, 300}, {110, 44}), 36, ui::Colors::COIN);
+        ui::MakeLabel(world, screen, "BaseReward", "0", At({345, 268}, {110, 40}), 34, ui::Colors::COIN);
 
     auto* meter = screen->AddComponent<Tarvix::Tech::MultiplierMeter>();
     BuildDial(world, screen, *meter);
@@ -116,37 +117,42 @@ void BuildSuccessScreen(engine::World& world, engine::SceneObject* canvas, GameS
     meter->m_BackwardTime = 1.1f;
 
     engine::Text* multiplied = ui::MakeLabel(world, screen, "MultipliedReward", "0",
-                                             At({290, 590}, {200, 56}), 46, ui::Colors::COIN);
-    ui::MakePanel(world, screen, "RewardCoin", At({172, 590}, {34, 34}), ui::Colors::COIN)->raycastTarget =
+                                             At({290, 482}, {200, 48}), 40, ui::Colors::COIN);
+    ui::MakePanel(world, screen, "RewardCoin", At({180, 482}, {30, 30}), ui::Colors::COIN)->raycastTarget =
         false;
     meter->m_CoinValue = engine::WeakOf(multiplied);
 
     engine::Button* claim =
-        ui::MakeButton(world, screen, ButtonNames::CLAIM_MULTIPLIER, "CLAIM X2", At({270, 680}, {340, 96}));
+        ui::MakeButton(world, screen, ButtonNames::CLAIM_MULTIPLIER, "CLAIM X2", At({160, 552}, {250, 80}));
     meter->m_MultiplierText = engine::WeakOf(
         claim->GetSceneObject().GetTransform().GetChild(0)->Owner().GetComponent<engine::Text>());
     engine::Image* adTag =
         ui::MakePanel(world, &claim->GetSceneObject(), "AdTag",
-                      {{1.0f, 0.0f}, {-8, 8}, {56, 30}, {1.0f, 0.0f}}, {0.12f, 0.10f, 0.08f, 0.9f});
+                      {{1.0f, 0.0f}, {-4, 4}, {44, 24}, {1.0f, 0.0f}}, {0.12f, 0.10f, 0.08f, 0.9f});
     adTag->raycastTarget = false;
-    ui::MakeLabel(world, &adTag->GetSceneObject(), "AdLabel", "AD", {{0.5f, 0.5f}, {0, 0}, {52, 28}}, 20);
+    ui::MakeLabel(world, &adTag->GetSceneObject(), "AdLabel", "AD", {{0.5f, 0.5f}, {0, 0}, {42, 22}}, 16);
     meter->m_MultiplierButton = engine::WeakOf(claim);
 
     engine::Button* noThanks = ui::MakeButton(world, screen, ButtonNames::NO_THANKS, "NO THANKS",
-                                              At({270, 790}, {240, 64}), ui::Colors::PANEL);
-    noThanks->GetSceneObject().GetTransform().GetChild(0)->Owner().GetComponent<engine::Text>()->color =
-        ui::Colors::TEXT;
+                                              At({400, 552}, {200, 80}), ui::Colors::PANEL);
+    engine::Text* noThanksLabel =
+        noThanks->GetSceneObject().GetTransform().GetChild(0)->Owner().GetComponent<engine::Text>();
+    noThanksLabel->color = ui::Colors::TEXT;
+    noThanksLabel->fontSize = 26;
     meter->m_NoThanksButton = engine::WeakOf(noThanks);
 
     engine::Button* next =
-        ui::MakeButton(world, screen, ButtonNames::NEXT_LEVEL, "NEXT LEVEL", At({270, 735}, {320, 100}));
+        ui::MakeButton(world, screen, ButtonNames::NEXT_LEVEL, "NEXT LEVEL", At({270, 552}, {320, 80}));
     next->GetSceneObject().AddComponent<Tarvix::Tech::OnButtonClickLoadScene>();
 
     // The coins burst from the reward and fly to the coin panel, above everything else here.
     engine::SceneObject* burst = world.CreateObject("CoinBurst", screen);
-    burst->AddComponent<engine::UIRect>()->Place({0.0f, 0.0f}, {270, 590}, {100, 100});
+    burst->AddComponent<engine::UIRect>()->Place({0.0f, 0.0f}, {270, 482}, {100, 100});
     auto* effect = burst->AddComponent<Tarvix::Tech::CoinCollectEffect>();
     effect->m_SourceTarget = burst->Handle();
+    // A tighter burst than the default, so the coins stay over the success screen.
+    effect->m_EffectXRange = {80.0f, 220.0f};
+    effect->m_EffectYRange = {50.0f, 130.0f};
     effect->m_CoinTemplate = [&world](engine::SceneObject* parent) { return MakeCoinSprite(world, parent); };
     meter->m_CoinCollectEffect = engine::WeakOf(effect);
 
