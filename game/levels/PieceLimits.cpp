@@ -195,6 +195,19 @@ void CheckPath(engine::AssetReader& root, const std::vector<glm::vec3>& path)
             root.FieldError(field,
                             fmt::format("{} repeats the point before it: the path has no direction there",
                                         Point(path[i])));
+        else if (i > 1 && glm::length(path[i - 1] - path[i - 2]) >= MIN_POINT_SPACING)
+        {
+            // The hero follows the path and the next piece continues along its end: a path that doubles
+            // back runs the level into itself.
+            const glm::vec3 before = glm::normalize(path[i - 1] - path[i - 2]);
+            const glm::vec3 after = glm::normalize(path[i] - path[i - 1]);
+            const float turn = glm::degrees(std::acos(std::clamp(glm::dot(before, after), -1.0f, 1.0f)));
+            if (turn > MAX_PATH_TURN_DEGREES)
+                root.FieldError(field,
+                                fmt::format("{} turns the path by {:.0f} degrees; it turns at most {} at "
+                                            "a point, or it doubles back",
+                                            Point(path[i]), turn, MAX_PATH_TURN_DEGREES));
+        }
     }
 }
 

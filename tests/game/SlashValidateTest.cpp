@@ -213,6 +213,14 @@ const std::vector<BadCase> BAD_CASES = {
          "ground": [{"center": [0, 4.5, 5], "size": [12, 1, 10]}]})",
      {"Start.json: field \"spline[2]\": [0, 0, 5] repeats the point before it: the path has no direction "
       "there"}},
+    {"PathDoublingBack",
+     "slash/pieces/Start.json",
+     R"({"spline": [[0, 0, 0], [0, 0, 6], [0, 0, 3], [0, 0, 10]],
+         "ground": [{"center": [0, 4.5, 5], "size": [12, 1, 10]}]})",
+     {"Start.json: field \"spline[2]\": [0, 0, 3] turns the path by 180 degrees; it turns at most 90 at a "
+      "point, or it doubles back",
+      "Start.json: field \"spline[3]\": [0, 0, 10] turns the path by 180 degrees; it turns at most 90 at a "
+      "point, or it doubles back"}},
     {"GroundFarAway",
      "slash/pieces/Start.json",
      R"({"spline": [[0, 0, 0], [0, 0, 10]], "ground": [{"center": [0, 4.5, 5], "size": [12, 1, 10]},
