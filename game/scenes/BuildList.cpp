@@ -7,6 +7,7 @@
 #include "game/scenes/GameScene.h"
 #include "game/scenes/PersistentHost.h"
 #include "game/scenes/SceneNames.h"
+#include "game/scenes/ShopScene.h"
 #include "game/ui/UIBuilder.h"
 #include "slash/SlashTypes.h"
 
@@ -36,6 +37,9 @@ void InstallBuildList(engine::World& world)
     Tarvix::Tech::RegisterSlashTypes();
     world.AddSceneToBuild(SceneNames::SPLASH, BuildSplash);
     world.AddSceneToBuild(SceneNames::GAME_SCENE, BuildGameScene);
+    world.AddSceneToBuild(SHOP_SCENE, BuildShopScene);
+    // The gameplay scene the shop leads back to: the same slash levels under the shop's name for it.
+    world.AddSceneToBuild(ART_SCENE_2, BuildGameScene);
 }
 
 int ResolveScene(const engine::World& world, const std::string& indexOrName)

@@ -28,6 +28,7 @@
 #include "game/scenes/GameScreens.h"
 #include "game/scenes/GameSounds.h"
 #include "game/scenes/SceneNames.h"
+#include "game/scenes/ShopScene.h"
 #include "game/scenes/UpgradeRow.h"
 #include "game/templates/SlashCatalogue.h"
 #include "game/ui/DeveloperMenu.h"
@@ -62,7 +63,7 @@ HCControllerWithNavmesh* AddLevelController(engine::World& world)
     engine::SceneObject* node = world.CreateObject("HCControllerWithNavmesh");
     auto* controller = node->AddComponent<HCControllerWithNavmesh>();
     controller->m_GameConfig = MakeSlashCatalogue();
-    controller->m_ScenesToHandleLoad = {SceneNames::GAME_SCENE};
+    controller->m_ScenesToHandleLoad = {SceneNames::GAME_SCENE, ART_SCENE_2};
     std::vector<std::string> problems;
     SlashLevelList list = LoadSlashLevelList(ShippedSlashDir(), *controller->m_GameConfig, problems);
     if (!problems.empty())
@@ -131,7 +132,9 @@ void BuildPersistentHost(engine::World& world)
     const GameScreens built = BuildGameScreens(world, hostObject);
     ui->m_CanvasParent = built.canvas->Handle();
     ui->m_UIObjects = built.uiObjects;
-    ui->m_SceneToCanvasTypeConfig = {{1, Bindings::GameCanvasScreenTypes::StartScreen}};
+    ui->m_SceneToCanvasTypeConfig = {
+        {1, Bindings::GameCanvasScreenTypes::StartScreen},
+        {world.BuildIndexOf(ART_SCENE_2), Bindings::GameCanvasScreenTypes::StartScreen}};
     currency->m_CoinsUI = built.coinPanel;
     screens->m_LoadingPanel = built.loadingPanel->Handle();
     screens->m_LoadingBar = built.loadingBar;

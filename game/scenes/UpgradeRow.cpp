@@ -1,12 +1,15 @@
 #include "game/scenes/UpgradeRow.h"
 
 #include "Modules/SDK-Module/TarvixSDK.h"
+#include "Modules/UI-Module/UIManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
+#include "flow/ScreenManager.h"
+#include "game/scenes/ShopScene.h"
 #include "game/ui/UIBuilder.h"
 #include "game/upgrades/SlashUpgrades.h"
 #include "game/validate/Validate.h"
@@ -52,6 +55,26 @@ engine::SceneObject* MakeUpgradeButton(engine::World& world, engine::Transform& 
         world, &object, "Cost", "0", {{0.5f, 1.0f}, {10, -22}, {100, 32}}, 28, ui::Colors::BUTTON_TEXT));
     return &object;
 }
+// The start screen's way to the shop: the row and the start panel make room, the store commits.
+void AddShopButton(engine::World& world, engine::SceneObject& canvas, UpgradeSystemManager& row)
+{
+    engine::Button* shop = ui::MakeButton(world, &canvas, ShopButtons::OPEN_SHOP, "SHOP",
+                                          {{1.0f, 0.0f}, {-20, 20}, {180, 64}, {1.0f, 0.0f}});
+    shop->OnClick.Add(
+        [&world, r = engine::WeakOf(&row)]
+        {
+            TarvixSDK* host = TarvixSDK::Instance();
+            ScreenManager* screens = host ? host->GetManager<ScreenManager>() : nullptr;
+            const int index = world.BuildIndexOf(SHOP_SCENE);
+            if (!screens || index < 0)
+                return;
+            if (r)
+                r->Hide();
+            if (UIManager* ui = host->GetManager<UIManager>())
+                ui->HideCanvasScreen(Bindings::GameCanvasScreenTypes::StartScreen);
+            screens->SwitchScene(index);
+        });
+}
 } // namespace
 
 void AddUpgradeSystem(engine::World& world, TarvixSDK& host)
@@ -72,6 +95,7 @@ void AddUpgradeSystem(engine::World& world, TarvixSDK& host)
     manager->m_buttonTemplate = [&world, count](engine::Transform& parent, int index)
     { return MakeUpgradeButton(world, parent, index, count); };
     host.m_ManagerTransforms.push_back(node->Handle());
+    AddShopButton(world, *canvas, *manager);
 }
 
 } // namespace game

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIFind.h"
+#include "game/scenes/ShopScene.h"
 #include "game/ui/ButtonNames.h"
 #include "slash/Enemy.h"
 #include "slash/Player.h"
@@ -37,6 +38,13 @@ void SlashMonkey::Act()
 {
     if (m_Fingers.HasPending() || Now() < m_BusyUntil)
         return;
+    // Wandered into the shop: a player leaves it again for the level.
+    if (const std::optional<glm::vec2> exit = engine::FindButtonCenter(m_World, ShopButtons::EXIT))
+    {
+        m_Fingers.Tap(engine::ScriptTime::Next(), *exit, Frames(1, 8));
+        m_BusyUntil = Now() + Frames(10, 30);
+        return;
+    }
     m_Camera = engine::Camera::Main(m_World);
     ++m_Gestures;
     // A person's pause between two gestures.
