@@ -17,7 +17,7 @@
 // Listeners may destroy the animator's object, even at once: raising stops there.
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Component.h"
-#include "engine/input/ListenerList.h"
+#include "engine/core/ListenerList.h"
 
 #include <map>
 #include <string>

@@ -13,8 +13,8 @@
 // Components subscribe when enabled and unsubscribe when disabled:
 //     m_Token = Input::Install(GetWorld()).OnFingerDown.Add([this](const Finger& f) { ... });
 //     Input::Install(GetWorld()).OnFingerDown.Remove(m_Token);
+#include "engine/core/ListenerList.h"
 #include "engine/input/Finger.h"
-#include "engine/input/ListenerList.h"
 
 #include <glm/glm.hpp>
 

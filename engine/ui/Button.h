@@ -3,7 +3,7 @@
 // enabled and interactable. Sliding off and releasing elsewhere does not click; sliding back on
 // before releasing does. Its look comes from the Image (and Text) on its object; the draw items
 // of that object carry the pressed and highlighted state.
-#include "engine/input/ListenerList.h"
+#include "engine/core/ListenerList.h"
 #include "engine/ui/UIElement.h"
 
 namespace engine

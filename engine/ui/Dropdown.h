@@ -5,7 +5,7 @@
 // its option with a Text label, so bots find and press rows like any button. Choosing a row sets
 // the value, notifies, and closes the list. Disabling the drop-down closes it.
 #include "engine/core/Handle.h"
-#include "engine/input/ListenerList.h"
+#include "engine/core/ListenerList.h"
 #include "engine/ui/UIElement.h"
 
 #include <glm/glm.hpp>

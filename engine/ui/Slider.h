@@ -2,7 +2,7 @@
 // A value between minValue and maxValue, set by a finger: pressing on the slider jumps the value
 // to the finger, dragging follows it (also beyond the slider's ends, clamped). Horizontal sliders
 // grow to the right, vertical ones upward.
-#include "engine/input/ListenerList.h"
+#include "engine/core/ListenerList.h"
 #include "engine/ui/UIElement.h"
 
 namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 // An on/off switch that flips when clicked (a click as for Button).
-#include "engine/input/ListenerList.h"
+#include "engine/core/ListenerList.h"
 #include "engine/ui/UIElement.h"
 
 namespace engine

@@ -10,7 +10,7 @@
 #include "Scripts/_CodeGen/Bindings.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/input/ListenerList.h"
+#include "engine/core/ListenerList.h"
 
 #include <functional>
 #include <map>

@@ -1,7 +1,7 @@
 #pragma once
 // Spawns copies of a template in some styled way; a destroyer on the same object hears each copy.
 #include "engine/core/Component.h"
-#include "engine/input/ListenerList.h"
+#include "engine/core/ListenerList.h"
 #include "flow/GameConfig.h"
 
 namespace engine

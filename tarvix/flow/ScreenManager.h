@@ -11,8 +11,8 @@
 #include "Modules/SDK-Module/ITarvixManager.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/ListenerList.h"
 #include "engine/core/Routine.h"
-#include "engine/input/ListenerList.h"
 
 #include <functional>
 #include <memory>

@@ -8,7 +8,7 @@
 // unreadable: it is kept aside under "KEY_INVENTORY_BOUGHT_UNREADABLE", one error is logged, and
 // the shop starts from "nothing bought" (the free first item only).
 #include "engine/core/Component.h"
-#include "engine/input/ListenerList.h"
+#include "engine/core/ListenerList.h"
 #include "shop/Inventory.h"
 
 #include <map>

@@ -16,7 +16,7 @@
 #include "states/IStateBehaviour.h"
 
 #include "engine/core/Handle.h"
-#include "engine/input/ListenerList.h"
+#include "engine/core/ListenerList.h"
 #include "engine/physics/LayerMask.h"
 
 #include <glm/glm.hpp>

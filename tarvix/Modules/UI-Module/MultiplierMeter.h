@@ -16,7 +16,7 @@
 // stops; once the reward is credited the coin value shows what was paid.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/input/ListenerList.h"
+#include "engine/core/ListenerList.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 

@@ -1,4 +1,4 @@
-#include "engine/input/ListenerList.h"
+#include "engine/core/ListenerList.h"
 
 #include <gtest/gtest.h>
 
