@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldService.h"
 #include "engine/ui/UIEventSystem.h"
 
 #include <algorithm>
@@ -203,40 +204,20 @@ void InputSystem::LiftFinger(int id)
     OnFingerUp.Invoke(f);
 }
 
-// ---------------------------------------------------------------- per-world registry
-
-namespace
-{
-struct Installed
-{
-    const World* world;
-    std::weak_ptr<InputSystem> system;
-};
-// The stage hook owns the system, so it lives exactly as long as the world's hooks; this list
-// only finds it. An entry whose world is gone has expired and is dropped on the next install.
-std::vector<Installed> g_Installed;
-} // namespace
+// ---------------------------------------------------------------- per world
 
 InputSystem* Input::Find(const World& world)
 {
-    for (const Installed& entry : g_Installed)
-        if (entry.world == &world)
-            if (auto system = entry.system.lock())
-                return system.get();
-    return nullptr;
+    // The registry only compares the world's address.
+    return WorldService<InputSystem>::Find(const_cast<World&>(world));
 }
 
 InputSystem& Input::Install(World& world)
 {
     if (InputSystem* existing = Find(world))
         return *existing;
-    g_Installed.erase(std::remove_if(g_Installed.begin(), g_Installed.end(),
-                                     [](const Installed& e) { return e.system.expired(); }),
-                      g_Installed.end());
-    auto system = std::make_shared<InputSystem>(world);
-    world.AddStageHook(FrameStage::Input, [system] { system->DeliverFrame(); });
-    g_Installed.push_back(Installed{&world, system});
-    return *system;
+    return WorldService<InputSystem>::Install(world, std::make_shared<InputSystem>(world), FrameStage::Input,
+                                              [](InputSystem& system) { system.DeliverFrame(); });
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldService.h"
 
 #include <algorithm>
 
@@ -9,9 +10,21 @@ namespace engine
 {
 namespace
 {
-// Enabled canvases of every world. Each walk of the UI starts here, so finding the canvases costs
-// nothing however many other objects a scene holds.
-std::vector<Canvas*> g_Enabled;
+// A world's enabled canvases. Each walk of the UI starts here, so finding the canvases costs nothing
+// however many other objects a scene holds.
+struct EnabledCanvases
+{
+    std::vector<Canvas*> list;
+};
+
+EnabledCanvases& EnabledIn(World& world)
+{
+    if (EnabledCanvases* found = WorldService<EnabledCanvases>::Find(world))
+        return *found;
+    return WorldService<EnabledCanvases>::Install(world, std::make_shared<EnabledCanvases>(),
+                                                  FrameStage::Render);
+}
+
 long g_NextSequence = 1;
 } // namespace
 
@@ -22,20 +35,22 @@ void Canvas::Awake()
 
 void Canvas::OnEnable()
 {
-    g_Enabled.push_back(this);
+    EnabledIn(GetWorld()).list.push_back(this);
 }
 
 void Canvas::OnDisable()
 {
-    g_Enabled.erase(std::remove(g_Enabled.begin(), g_Enabled.end(), this), g_Enabled.end());
+    // While its world is torn down the list may already be gone.
+    if (EnabledCanvases* enabled = WorldService<EnabledCanvases>::Find(GetWorld()))
+        enabled->list.erase(std::remove(enabled->list.begin(), enabled->list.end(), this),
+                            enabled->list.end());
 }
 
 std::vector<Canvas*> Canvas::InDrawOrder(const World& world)
 {
-    std::vector<Canvas*> result;
-    for (Canvas* c : g_Enabled)
-        if (&c->GetWorld() == &world)
-            result.push_back(c);
+    // The registry only compares the world's address.
+    const EnabledCanvases* enabled = WorldService<EnabledCanvases>::Find(const_cast<World&>(world));
+    std::vector<Canvas*> result = enabled ? enabled->list : std::vector<Canvas*>();
     const std::vector<Scene*> scenes = world.OpenScenes(); // the active scene first
     auto sceneRank = [&](const Canvas* c)
     { return std::find(scenes.begin(), scenes.end(), c->GetSceneObject().GetScene()) - scenes.begin(); };
