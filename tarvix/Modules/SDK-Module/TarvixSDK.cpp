@@ -64,8 +64,8 @@ void TarvixSDK::AddAllNecessaryManagers()
         if (const TypeInfo* type = AssemblyHelpers::GetType(name))
             AddManagerOfType(*type);
         else
-            engine::Log::Error("TarvixSDK",
-                               std::string("the manager type ") + name + " is not in this build");
+            engine::Log::Error("TarvixSDK", std::string("the manager type ") + name +
+                                                " is not registered (RegisterSdkTypes() runs at start-up)");
     }
     RefreshManagersList();
 }
