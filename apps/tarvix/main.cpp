@@ -73,6 +73,8 @@ int main(int argc, char** argv)
     simCommand->add_option("--ads", ads, "The local ad network: fill, nofill or fail")
         ->check(CLI::IsMember({"fill", "nofill", "fail"}))
         ->capture_default_str();
+    simCommand->add_flag("--shop", sim.shop,
+                         "After each won level buy the cheapest upgrade; every fifth, an item in the shop");
 
     PlayOptions play;
     CLI::App* playCommand = app.add_subcommand("play", "Play in a window, with the mouse as the finger");

@@ -23,6 +23,12 @@ std::string OutcomeLine(const LevelResult& result)
     line["killed"] = result.killed;
     line["areas"] = result.areas;
     line["events"] = result.events;
+    if (result.balance)
+    {
+        line["balance"] = *result.balance;
+        line["upgrades"] = result.upgrades;
+        line["rank"] = result.rank;
+    }
     return line.dump();
 }
 

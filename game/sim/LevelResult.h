@@ -29,11 +29,15 @@ struct LevelResult
     int killed = 0;                  // of those, dead when the end screen showed
     int areas = 0;                   // combat areas cleared
     std::vector<std::string> events; // "<kind>:<name>" of every analytics row sent during the level
+    // With --shop: the balance after the level's purchases, each upgrade's level, the stored rank.
+    std::optional<int> balance;
+    std::vector<int> upgrades;
+    int rank = 0;
 };
 
 // One line of JSON, without the line break: {"level", "outcome" ("won", "lost" or "stuck"), then
 // for a stuck level "seed" and "state", then "frames", "coins", "reward", "multiplier", "enemies",
-// "killed", "areas", "events"}.
+// "killed", "areas", "events", and with --shop "balance", "upgrades", "rank"}.
 std::string OutcomeLine(const LevelResult& result);
 
 } // namespace game

@@ -9,6 +9,7 @@
 #include "game/scenes/FirstScene.h"
 #include "game/sim/LevelPlay.h"
 #include "game/sim/LevelResult.h"
+#include "game/sim/ShopBot.h"
 #include "game/sim/SimMode.h"
 #include "game/sim/SimOptions.h"
 
@@ -96,13 +97,32 @@ int RunSim(const SimOptions& options)
             }
         });
     LevelPlay play(session, runner, options);
+    std::optional<ShopBot> shopper;
+    if (options.shop)
+        shopper.emplace(world, runner);
     int stuck = 0;
     for (int played = 0; played < options.levels; ++played)
     {
         std::string error;
-        const std::optional<LevelResult> result = play.PlayNext(error);
+        std::optional<LevelResult> result = play.PlayNext(error);
         if (!result)
             return Error(error);
+        int rank = 0;
+        if (shopper)
+            rank = shopper->RankAfterLevel(result->won);
+        const bool more = played + 1 < options.levels;
+        if (more)
+            play.Continue(*result);
+        if (shopper)
+        {
+            // At the next level's start screen: the row and the shop button are there.
+            if (more)
+                shopper->Shop(result->level, result->won);
+            const ShopReport report = shopper->Report(rank);
+            result->balance = report.balance;
+            result->upgrades = report.upgrades;
+            result->rank = report.rank;
+        }
         std::cout << OutcomeLine(*result) << std::endl;
         if (result->stuck)
         {
@@ -111,9 +131,10 @@ int RunSim(const SimOptions& options)
                          "tarvix sim: level %d did not end within %g s (seed %u, the character in %s)\n",
                          result->level, options.levelSeconds, options.seed, result->stuckIn.c_str());
         }
-        if (played + 1 < options.levels)
-            play.Continue(*result);
     }
+    if (shopper)
+        std::fprintf(stderr, "tarvix sim: coins credited %ld, spent %ld, held %d\n", shopper->Credited(),
+                     shopper->Spent(), shopper->Held());
     session.Close();
     const int saved = SaveFailureExit();
     return stuck > 0 ? SIM_EXIT_STUCK : saved;

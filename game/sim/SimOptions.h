@@ -27,6 +27,8 @@ struct SimOptions
     // and pays exactly the base rewards unless ads are asked for.
     engine::AdFill ads = engine::AdFill::NoFill;
     double frameStep = 1.0 / 60.0;
+    // Buys upgrades after won levels and visits the shop every fifth level (ShopBot.h).
+    bool shop = false;
     // Game time, in seconds of the real-time clock, that a level may last before it counts as
     // stuck; the same limit holds for the wait for a level's start button.
     double levelSeconds = 180.0;
