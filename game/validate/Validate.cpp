@@ -51,6 +51,9 @@ constexpr RequiredFile REQUIRED_FILES[] = {
     {"slash/SlashLevels.json", "the slash-action level list"},
     {"time/TimeConfigs.json", "the slow motion and pause of the slash-action mode"},
     {"particles/ParticleSet.json", "the particle effects of the slash-action mode"},
+    {"palettes/Palettes.json", "the colours of the levels"},
+    {"upgrades/Upgrades.json", "the upgrades sold on the start screen"},
+    {"shop/Inventory.json", "the shop's items"},
 };
 
 bool IsRegularFile(const std::filesystem::path& path)

@@ -8,12 +8,20 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace
 {
+// A shipped asset's text, for the files these cases leave as they ship.
+std::string ShippedText(const std::string& name)
+{
+    std::ifstream in(game::ShippedAssetDir() / name);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 // A small valid folder: one level of a start, a fight with one melee enemy, and the finish.
 std::map<std::string, std::string> ValidFiles()
 {
@@ -33,6 +41,9 @@ std::map<std::string, std::string> ValidFiles()
              {"TimeConfig": "Pause", "SlowMotionTimeScale": 0}]})"},
         {"particles/ParticleSet.json", R"({"particlesConfiguration": [{"particle": "BulletParticle"},
              {"particle": "EnemyHitParticle"}, {"particle": "Confetti"}, {"particle": "BombBlast"}]})"},
+        {"palettes/Palettes.json", ShippedText("palettes/Palettes.json")},
+        {"upgrades/Upgrades.json", ShippedText("upgrades/Upgrades.json")},
+        {"shop/Inventory.json", ShippedText("shop/Inventory.json")},
     };
 }
 
@@ -320,6 +331,10 @@ TEST(SlashValidateRequiredTest, AFolderWithoutTheFilesTheGameLoadsIsRefused)
         "slash-action mode",
         "particles/ParticleSet.json: missing: the game loads it at start for the particle effects of the "
         "slash-action mode",
+        "palettes/Palettes.json: missing: the game loads it at start for the colours of the levels",
+        "upgrades/Upgrades.json: missing: the game loads it at start for the upgrades sold on the start "
+        "screen",
+        "shop/Inventory.json: missing: the game loads it at start for the shop's items",
     };
     EXPECT_EQ(game::ValidateAssets(dir.Path()), expected);
     std::map<std::string, std::string> files = ValidFiles();
