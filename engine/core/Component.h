@@ -18,6 +18,7 @@
 // ExecutionOrder() (lower first, state behaviours use -1) and then creation order.
 // Adding or destroying components during a pass never disturbs it: additions join the next
 // pass, destroys are deferred. Routines started on a component stop when it is disabled or destroyed.
+// A hook that throws is logged with its object and component (engine/core/HookGuard.h) and the rest run.
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 

@@ -4,6 +4,7 @@
 // visited by its pass, which keeps a frame close to a bare loop of virtual calls.
 // Adding during the pass waits until it ends; removing leaves a hole that is swept afterwards.
 #include "engine/core/Component.h"
+#include "engine/core/HookGuard.h"
 
 #include <vector>
 
@@ -17,6 +18,8 @@ enum PassKind
     PASS_LATE = 2,
     PASS_COUNT = 3,
 };
+
+inline constexpr const char* HOOK_NAMES[PASS_COUNT] = {"FixedUpdate", "Update", "LateUpdate"};
 
 class ComponentPass
 {
@@ -50,7 +53,17 @@ inline void ComponentPass::Run(Call call)
     {
         Component* c = list[i];
         if (c && c->m_Runnable)
-            call(c);
+        {
+            // A handler costs nothing until something throws: the loop stays a bare run of calls.
+            try
+            {
+                call(c);
+            }
+            catch (...)
+            {
+                ReportHookException(*c, HOOK_NAMES[m_Kind]);
+            }
+        }
     }
     --m_Depth;
     if (m_Depth == 0 && (!m_Pending.empty() || m_Holes))

@@ -3,6 +3,8 @@
 // Invoking is safe against changes made by the callbacks themselves: a listener added during a
 // call waits for the next call, a listener removed during a call is not called afterwards, and
 // the list may even be destroyed by one of its listeners.
+#include "engine/core/HookGuard.h"
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -65,13 +67,13 @@ public:
     std::size_t Count() const { return m_Slots.size(); }
     bool Empty() const { return m_Slots.empty(); }
 
-    // Calls every listener in the order they were added.
+    // Calls every listener in the order they were added. One that throws is logged and the rest still run.
     void Invoke(Args... args) const
     {
         const std::vector<std::shared_ptr<Slot>> snapshot = m_Slots;
         for (const auto& slot : snapshot)
             if (!slot->removed && slot->callback)
-                slot->callback(args...);
+                GuardListener("a callback list", [&] { slot->callback(args...); });
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "engine/core/World.h"
 
+#include "engine/core/HookGuard.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -153,7 +154,7 @@ void World::DestroyObjectNow(SceneObject* object, bool eraseNow)
                 if (c->IsDestroyed() || !c->m_Awoken)
                     continue;
                 c->m_Awoken = false; // OnDestroy once
-                c->OnDestroy();
+                GuardHook(*c, "OnDestroy", [c] { c->OnDestroy(); });
             }
     // Leave the parent's child list while the root still reads as alive.
     if (SceneObject* root = handles.front().Get())
@@ -184,7 +185,7 @@ void World::DestroyComponentNow(Component* c)
     if (handle && c->m_Awoken)
     {
         c->m_Awoken = false;
-        c->OnDestroy();
+        GuardHook(*c, "OnDestroy", [c] { c->OnDestroy(); });
     }
     if (!handle)
         return;
@@ -275,7 +276,7 @@ void World::AwakeAndEnable(Component* c)
     Weak<Component> handle = MakeWeak(c);
     c->m_Awoken = true;
     AddToPasses(c);
-    c->Awake();
+    GuardHook(*c, "Awake", [c] { c->Awake(); });
     // Awake may have destroyed or deactivated it.
     if (handle && c->m_Enabled && !c->m_PendingDestroy && c->m_Object->ActiveInHierarchy())
         Enable(c);
@@ -289,7 +290,7 @@ void World::Enable(Component* c)
     c->m_Runnable = c->m_Started;
     if (!c->m_Started)
         m_PendingStart.push_back(c);
-    c->OnEnable();
+    GuardHook(*c, "OnEnable", [c] { c->OnEnable(); });
 }
 
 void World::Disable(Component* c)
@@ -299,7 +300,7 @@ void World::Disable(Component* c)
     c->m_EnabledCalled = false;
     c->m_Runnable = false;
     m_Routines.StopAllOf(c);
-    c->OnDisable();
+    GuardHook(*c, "OnDisable", [c] { c->OnDisable(); });
 }
 
 void World::FlushPendingAwake()
@@ -341,7 +342,7 @@ void World::RunPendingStarts()
                 continue;
             }
             c->m_Started = true;
-            c->Start();
+            GuardHook(*c, "Start", [c] { c->Start(); });
             c->m_Runnable = c->m_EnabledCalled; // Start may have disabled it
         }
     }
@@ -534,7 +535,7 @@ void World::AdvanceAsyncLoad()
     done.op->progress = 1.0f;
     done.op->isDone = true;
     for (auto& fn : done.op->completed)
-        fn();
+        GuardListener("an asynchronous scene load", fn);
 }
 
 void World::PerformSceneLoad(int buildIndex)
@@ -568,7 +569,7 @@ void World::PerformSceneLoad(int buildIndex)
     raw->m_Loaded = true;
     const std::vector<Listener> listeners = m_SceneLoaded;
     for (const Listener& l : listeners)
-        l.fn(*raw);
+        GuardListener("the scene load", [&] { l.fn(*raw); });
 }
 
 std::vector<Scene*> World::OpenScenes() const
@@ -618,7 +619,8 @@ void World::SetApplicationFocus(bool hasFocus)
     if (m_HasFocus == hasFocus)
         return;
     m_HasFocus = hasFocus;
-    NotifyAwoken([hasFocus](Component* c) { c->OnApplicationFocus(hasFocus); });
+    NotifyAwoken([hasFocus](Component* c)
+                 { GuardHook(*c, "OnApplicationFocus", [&] { c->OnApplicationFocus(hasFocus); }); });
 }
 
 void World::Quit()
@@ -626,7 +628,7 @@ void World::Quit()
     if (m_Quitting)
         return;
     m_Quitting = true;
-    NotifyAwoken([](Component* c) { c->OnApplicationQuit(); });
+    NotifyAwoken([](Component* c) { GuardHook(*c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); }); });
 }
 
 void World::TearDown()

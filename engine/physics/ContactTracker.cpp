@@ -1,5 +1,6 @@
 #include "engine/physics/ContactTracker.h"
 
+#include "engine/core/HookGuard.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
@@ -26,6 +27,24 @@ unsigned HookOf(ContactTracker::EventKind kind)
         return HOOK_COLLISION_EXIT;
     }
     return HOOK_ALL;
+}
+
+const char* HookName(ContactTracker::EventKind kind)
+{
+    switch (kind)
+    {
+    case ContactTracker::EventKind::TriggerEnter:
+        return "OnTriggerEnter";
+    case ContactTracker::EventKind::TriggerStay:
+        return "OnTriggerStay";
+    case ContactTracker::EventKind::TriggerExit:
+        return "OnTriggerExit";
+    case ContactTracker::EventKind::CollisionEnter:
+        return "OnCollisionEnter";
+    case ContactTracker::EventKind::CollisionExit:
+        return "OnCollisionExit";
+    }
+    return "a physics notification";
 }
 } // namespace
 
@@ -137,32 +156,36 @@ void ContactTracker::Notify(EventKind kind, Collider& receiver, const Weak<Colli
             return;
         if (!component || !component->GetSceneObject().ActiveInHierarchy())
             continue;
-        switch (kind)
-        {
-        case EventKind::TriggerEnter:
-            component->OnTriggerEnter(*otherCollider);
-            break;
-        case EventKind::TriggerStay:
-            component->OnTriggerStay(*otherCollider);
-            break;
-        case EventKind::TriggerExit:
-            component->OnTriggerExit(*otherCollider);
-            break;
-        case EventKind::CollisionEnter:
-        case EventKind::CollisionExit:
-        {
-            Collision collision;
-            collision.collider = otherCollider;
-            collision.point = contact.point;
-            collision.normal = contact.normal;
-            collision.relativeVelocity = contact.relativeVelocity;
-            if (kind == EventKind::CollisionEnter)
-                component->OnCollisionEnter(collision);
-            else
-                component->OnCollisionExit(collision);
-            break;
-        }
-        }
+        GuardHook(*component, HookName(kind),
+                  [&]
+                  {
+                      switch (kind)
+                      {
+                      case EventKind::TriggerEnter:
+                          component->OnTriggerEnter(*otherCollider);
+                          break;
+                      case EventKind::TriggerStay:
+                          component->OnTriggerStay(*otherCollider);
+                          break;
+                      case EventKind::TriggerExit:
+                          component->OnTriggerExit(*otherCollider);
+                          break;
+                      case EventKind::CollisionEnter:
+                      case EventKind::CollisionExit:
+                      {
+                          Collision collision;
+                          collision.collider = otherCollider;
+                          collision.point = contact.point;
+                          collision.normal = contact.normal;
+                          collision.relativeVelocity = contact.relativeVelocity;
+                          if (kind == EventKind::CollisionEnter)
+                              component->OnCollisionEnter(collision);
+                          else
+                              component->OnCollisionExit(collision);
+                          break;
+                      }
+                      }
+                  });
     }
 }
 

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Tarvix::Tech
@@ -87,9 +88,21 @@ protected:
                                    " has no level configuration: numbers start at 1");
             return nullptr;
         }
-        const int n = Constants::GetLoopingNumber(
+        const engine::Result<int> n = Constants::GetLoopingNumber(
             CurrentLevelNumber(), static_cast<int>(m_LevelConfigs.size()), m_LevelsToLoopFrom);
-        return m_LevelConfigs[static_cast<std::size_t>(n - 1)].get();
+        if (!n)
+        {
+            // Authoring data the validator also reports; the scene still loads, without a level. Said once
+            // per load, though the override index looks the level up a second time.
+            if (std::exchange(m_LoopFromReported, true))
+                return nullptr;
+            engine::Log::Error(engine::ShortTypeName<T1>(),
+                               "m_LevelsToLoopFrom = " + std::to_string(m_LevelsToLoopFrom) +
+                                   " does not fit the " + std::to_string(m_LevelConfigs.size()) +
+                                   " level configurations: " + n.Error());
+            return nullptr;
+        }
+        return m_LevelConfigs[static_cast<std::size_t>(n.Value() - 1)].get();
     }
 
     T2* m_CurrentLevelConfig = nullptr;
@@ -97,6 +110,9 @@ protected:
     EventManager* m_EventManager = nullptr;
     PaletteManager* m_PaletteManager = nullptr;
     bool m_IsPaletteManagerAvailable = false;
+
+private:
+    mutable bool m_LoopFromReported = false; // during the current scene load
 
 private:
     // The level configuration the developer menu stored by name (the last of that name), or null.
@@ -116,6 +132,7 @@ private:
 
     void OnSceneLoaded(engine::Scene& scene)
     {
+        m_LoopFromReported = false;
         if (std::find(m_ScenesToHandleLoad.begin(), m_ScenesToHandleLoad.end(), scene.Name()) ==
             m_ScenesToHandleLoad.end())
             return;
@@ -135,8 +152,9 @@ private:
         }
         if (!m_CurrentLevelConfig)
         {
-            engine::Log::Error(engine::ShortTypeName<T1>(), "no level configuration to build for scene \"" +
-                                                                scene.Name() + "\": the level list is empty");
+            engine::Log::Error(engine::ShortTypeName<T1>(),
+                               "no level configuration to build for scene \"" + scene.Name() + "\"" +
+                                   (m_LevelConfigs.empty() ? ": the level list is empty" : ""));
             return;
         }
         if (m_IsPaletteManagerAvailable && m_PaletteManager)

@@ -99,8 +99,17 @@ void GameLevelManager::OnSceneLoaded(engine::Scene& scene)
         return;
     }
     const int count = static_cast<int>(m_LevelListSO->Levels.size());
-    const int n = Constants::GetLoopingNumber(CurrentLevelNumber(), count, m_LevelsToLoopFrom);
-    m_CurrentLevelConfig = m_LevelListSO->Levels[static_cast<std::size_t>(n - 1)].get();
+    const engine::Result<int> n =
+        Constants::GetLoopingNumber(CurrentLevelNumber(), count, m_LevelsToLoopFrom);
+    if (!n)
+    {
+        // Authoring data the validator also reports; the scene still loads, without a level.
+        engine::Log::Error("GameLevelManager",
+                           "scene \"" + scene.Name() + "\" builds no level: m_LevelsToLoopFrom " +
+                               std::to_string(m_LevelsToLoopFrom) + " does not fit: " + n.Error());
+        return;
+    }
+    m_CurrentLevelConfig = m_LevelListSO->Levels[static_cast<std::size_t>(n.Value() - 1)].get();
     Publish(m_CurrentLevelConfig->BuildLevel(*this));
     StatsPublisher::LevelStart(CurrentLevelNumber(), "Level");
 }

@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 
 #include <climits>
-#include <stdexcept>
 
 namespace Tarvix::Tech
 {
@@ -25,18 +24,7 @@ void HCController::OnBeforeBuildingLevel()
 {
     if (m_DBManager)
         m_Payload = GetPayload(*m_DBManager, PAYLOAD_KEY, Payload{});
-    try
-    {
-        m_CurrentLevelConfig = LevelConfigForCurrentNumber();
-    }
-    catch (const std::invalid_argument& e)
-    {
-        // Loop-from outside the level list: the validator reports it, this keeps the frame alive.
-        engine::Log::Error("HCController", "m_LevelsToLoopFrom = " + std::to_string(m_LevelsToLoopFrom) +
-                                               " does not fit the " + std::to_string(m_LevelConfigs.size()) +
-                                               " level configurations: " + e.what());
-        m_CurrentLevelConfig = nullptr;
-    }
+    m_CurrentLevelConfig = LevelConfigForCurrentNumber(); // null, and logged, when nothing fits
     StatsPublisher::LevelStart(CurrentLevelNumber(), "Level");
 }
 

@@ -3,8 +3,6 @@
 #include "Modules/SDK-Module/Constants.h"
 #include "engine/core/Log.h"
 
-#include <stdexcept>
-
 namespace Tarvix::Tech
 {
 
@@ -15,9 +13,10 @@ HCLevelConfig* HCControllerWithNavmesh::ConfigAboutToBeBuilt() const
         return m_OverrideLevelConfig.get();
     if (m_OverrideLevelIndex != -1 && !m_LevelConfigs.empty())
     {
-        const int n = Constants::GetLoopingNumber(
+        const engine::Result<int> n = Constants::GetLoopingNumber(
             m_OverrideLevelIndex, static_cast<int>(m_LevelConfigs.size()), m_LevelsToLoopFrom);
-        return m_LevelConfigs[static_cast<std::size_t>(n - 1)].get();
+        // A loop-from that does not fit is reported once, by the controller's own level lookup.
+        return n ? m_LevelConfigs[static_cast<std::size_t>(n.Value() - 1)].get() : nullptr;
     }
     return m_CurrentLevelConfig;
 }
@@ -30,15 +29,7 @@ void HCControllerWithNavmesh::OnBeforeBuildingLevel()
     if (m_NavMeshDataInstance.Valid())
         engine::NavMesh::RemoveNavMeshData(m_NavMeshDataInstance);
     engine::NavMesh::RemoveAllNavMeshData();
-    HCLevelConfig* config = nullptr;
-    try
-    {
-        config = ConfigAboutToBeBuilt();
-    }
-    catch (const std::invalid_argument&)
-    {
-        config = nullptr; // already reported by the level lookup
-    }
+    HCLevelConfig* config = ConfigAboutToBeBuilt();
     if (config && config->NavMeshData)
         m_NavMeshDataInstance = engine::NavMesh::AddNavMeshData(config->NavMeshData);
     else

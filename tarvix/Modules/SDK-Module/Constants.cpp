@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include <fmt/format.h>
-#include <stdexcept>
 
 namespace Tarvix::Tech
 {
@@ -19,15 +18,14 @@ std::string ShortestDecimal(double value)
 }
 } // namespace
 
-int Constants::GetLoopingNumber(int currentNumber, int maxNumber, int numberToLoopAfter)
+engine::Result<int> Constants::GetLoopingNumber(int currentNumber, int maxNumber, int numberToLoopAfter)
 {
     if (numberToLoopAfter < 1 || numberToLoopAfter > maxNumber)
-        throw std::invalid_argument(
-            fmt::format("GetLoopingNumber: the loop-from level {} must be between 1 and the "
-                        "level count {}",
-                        numberToLoopAfter, maxNumber));
+        return engine::Result<int>::Failure(fmt::format(
+            "the loop-from level {} must be between 1 and the level count {}", numberToLoopAfter, maxNumber));
     const long long period = maxNumber - numberToLoopAfter + 1;
-    return static_cast<int>(currentNumber - detail::PeriodsAbove(currentNumber, maxNumber, period) * period);
+    return engine::Result<int>::Success(
+        static_cast<int>(currentNumber - detail::PeriodsAbove(currentNumber, maxNumber, period) * period));
 }
 
 std::string Constants::GetCointCountAsString(float displayValue)

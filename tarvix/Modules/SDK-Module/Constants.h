@@ -1,5 +1,7 @@
 #pragma once
 // Keys of the engine's stored settings, authoring paths, and the level-number wrap-around.
+#include "engine/core/Result.h"
+
 #include <string>
 
 namespace Tarvix::Tech
@@ -31,9 +33,10 @@ public:
     static inline const std::string ASSET_MODULE_FOLDER = "Assets/Tarvix/Modules";
 
     // Maps an ever-growing level number onto `maxNumber` levels: 1 .. numberToLoopAfter-1 are played
-    // once, numberToLoopAfter .. maxNumber repeat. Needs 1 <= numberToLoopAfter <= maxNumber;
-    // anything else throws std::invalid_argument (the plain repeated subtraction would never end).
-    static int GetLoopingNumber(int currentNumber, int maxNumber, int numberToLoopAfter);
+    // once, numberToLoopAfter .. maxNumber repeat. Needs 1 <= numberToLoopAfter <= maxNumber; anything
+    // else is authoring data that does not fit the level list (the plain repeated subtraction would never
+    // end), returned as a failure naming both numbers.
+    static engine::Result<int> GetLoopingNumber(int currentNumber, int maxNumber, int numberToLoopAfter);
 
     // The short money form: "999", "1.5K", "2.4M" (one decimal, cut, not rounded).
     static std::string GetCointCountAsString(float displayValue);

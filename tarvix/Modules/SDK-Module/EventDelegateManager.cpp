@@ -1,5 +1,7 @@
 #include "Modules/SDK-Module/EventDelegateManager.h"
 
+#include "engine/core/HookGuard.h"
+
 namespace Tarvix::Tech
 {
 
@@ -32,7 +34,7 @@ void EventDelegateManager::TriggerEvent(std::string_view eventName)
         return;
     const std::vector<ConfiguredCallback> callbacks = it->second; // a callback may reconfigure the bus
     for (const ConfiguredCallback& callback : callbacks)
-        callback.Execute();
+        engine::GuardListener(eventName, [&] { callback.Execute(); });
 }
 
 } // namespace Tarvix::Tech

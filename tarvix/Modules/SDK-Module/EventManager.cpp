@@ -46,7 +46,7 @@ void EventManager::TriggerEvent(Bindings::Events eventName, const std::any& data
 {
     if (m_EventDictionary)
         if (auto& slot = (*m_EventDictionary)[static_cast<std::size_t>(eventName)])
-            slot->Invoke(data);
+            slot->Invoke(data, NameOf(eventName));
     if (m_EventDelegateManager)
         m_EventDelegateManager->TriggerEvent(NameOf(eventName));
 }

@@ -1,5 +1,7 @@
 #include "Modules/SDK-Module/TarvixEvent.h"
 
+#include "engine/core/HookGuard.h"
+
 #include <algorithm>
 
 namespace Tarvix::Tech
@@ -27,7 +29,7 @@ std::size_t TarvixEvent::Count() const
                                                   [](const Registration& r) { return r.id != 0; }));
 }
 
-void TarvixEvent::Invoke(const std::any& data)
+void TarvixEvent::Invoke(const std::any& data, std::string_view eventName)
 {
     ++m_Raising;
     const std::size_t count = m_Listeners.size(); // listeners added now join the next raise
@@ -35,7 +37,7 @@ void TarvixEvent::Invoke(const std::any& data)
     {
         Registration& r = m_Listeners[i];
         if (r.id != 0)
-            r.listener.call(data);
+            engine::GuardListener(eventName, [&] { r.listener.call(data); });
     }
     if (--m_Raising == 0)
         m_Listeners.erase(std::remove_if(m_Listeners.begin(), m_Listeners.end(),

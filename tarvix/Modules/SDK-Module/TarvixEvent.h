@@ -6,6 +6,7 @@
 #include <cstring>
 #include <deque>
 #include <functional>
+#include <string_view>
 #include <typeindex>
 
 namespace Tarvix::Tech
@@ -43,8 +44,8 @@ public:
     void Add(Listener listener);
     void Remove(const Listener& listener); // every registration equal to it
     // Listeners run in the order added. One removed during the raise is skipped; one added joins the next
-    // raise.
-    void Invoke(const std::any& data);
+    // raise; one that throws is logged under `eventName` and the rest still run.
+    void Invoke(const std::any& data, std::string_view eventName = "an event");
     std::size_t Count() const;
 
 private:

@@ -180,3 +180,39 @@ TEST_F(ControllerTest, ModeControllerRaisesLoadedBeforeBuildingAndHonoursTheOver
     controller->CompleteLevel(true, 0);
     EXPECT_EQ(GetPayload(*host->GetManager<DBManager>(), "TEST_CONTROLLER", 0), 4);
 }
+
+TEST_F(ControllerTest, ALoopStartPastTheListIsLoggedAndTheSceneStillLoads)
+{
+    levels->m_LevelsToLoopFrom = 9; // five levels
+    engine::LogCapture log;
+    Load("Game");
+    EXPECT_EQ(world.ActiveScene()->Name(), "Game");
+    EXPECT_TRUE(built.empty());
+    EXPECT_EQ(
+        log.Count(engine::LogLevel::Error,
+                  "scene \"Game\" builds no level: m_LevelsToLoopFrom 9 does not fit: the loop-from level 9 "
+                  "must be between 1 and the level count 5"),
+        1);
+    levels->m_LevelsToLoopFrom = 2; // fixed data: the next load builds
+    Load("Game");
+    EXPECT_EQ(built, (std::vector<std::string>{"L1"}));
+}
+
+TEST_F(ControllerTest, AnOverrideIndexWithALoopStartPastTheListIsLoggedAndTheSceneStillLoads)
+{
+    world.DestroyImmediate(&levels->GetSceneObject()); // one controller at a time
+    TestController* controller = TestController::Instance();
+    for (int i = 1; i <= 3; ++i)
+        controller->m_LevelConfigs.push_back(
+            std::make_shared<RecordingLevel>("M" + std::to_string(i), &built));
+    controller->m_ScenesToHandleLoad = {"Game"};
+    controller->m_OverrideLevelIndex = 2;
+    controller->m_LevelsToLoopFrom = 4;
+    engine::LogCapture log;
+    Load("Game");
+    EXPECT_EQ(world.ActiveScene()->Name(), "Game");
+    EXPECT_TRUE(built.empty());
+    EXPECT_EQ(
+        log.Count(engine::LogLevel::Error, "m_LevelsToLoopFrom = 4 does not fit the 3 level configurations"),
+        1);
+}

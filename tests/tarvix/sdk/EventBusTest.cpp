@@ -1,5 +1,6 @@
 #include "Modules/SDK-Module/EventDelegateManager.h"
 #include "Modules/SDK-Module/EventManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 #include <gtest/gtest.h>
@@ -140,4 +141,18 @@ TEST(EventBusBeforeInitTest, EarlySubscriptionsAreKeptAndRaisingIsSafe)
     bus->Init();
     bus->TriggerEvent(Bindings::Events::OnPlayerDead);
     EXPECT_EQ(receiver.heard, std::vector<std::string>{"dead"});
+}
+
+TEST_F(EventBusTest, AListenerThatThrowsIsLoggedUnderItsEventAndTheOthersStillHear)
+{
+    Configure("OnCharacterJump", 2);
+    bus->StartListening(Bindings::Events::OnCharacterJump, TarvixEvent::Of(&receiver, &Receiver::OnJump));
+    bus->StartListening(Bindings::Events::OnCharacterJump, TarvixEvent::Of(&receiver, &Receiver::OnDead));
+    delegates->SetEnabled(false);
+    delegates->SetEnabled(true);
+    engine::LogCapture log;
+    bus->TriggerEvent(Bindings::Events::OnCharacterJump, std::string("high")); // not the int OnJump reads
+    EXPECT_EQ(receiver.heard, (std::vector<std::string>{"dead"}));
+    EXPECT_EQ(target->hits, 2);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "a listener of OnCharacterJump threw"), 1);
 }

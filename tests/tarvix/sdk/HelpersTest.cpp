@@ -17,31 +17,43 @@ TEST(ConstantsTest, WrapAroundFunctionsFollowTheirExamples)
         int (*fn)(int, int, int);
         int current, max, loop, expected;
     };
+    constexpr auto looping = [](int current, int max, int loop)
+    { return Constants::GetLoopingNumber(current, max, loop).ValueOr(-1); };
     const Case cases[] = {
-        {Constants::GetLoopingNumber, 10, 10, 2, 10},   {Constants::GetLoopingNumber, 11, 10, 2, 2},
-        {Constants::GetLoopingNumber, 12, 10, 2, 3},    {Constants::GetLoopingNumber, 19, 10, 2, 10},
-        {Constants::GetLoopingNumber, 20, 10, 2, 2},    {Constants::GetLoopingNumber, 11, 10, 1, 1},
-        {Constants::GetLoopingNumber, 25, 10, 1, 5},    {Constants::GetLoopingNumber, 3, 10, 5, 3},
-        {Constants::GetLoopingNumber, 7, 10, 10, 7},    {Constants::GetLoopingNumber, 15, 10, 10, 10},
-        {Helper::GetResolvedLevelNumber, 11, 10, 2, 3}, {Helper::GetResolvedLevelNumber, 18, 10, 2, 10},
-        {Helper::GetResolvedLevelNumber, 19, 10, 2, 3}, {Helper::GetResolvedLevelNumber, 4, 10, 2, 4},
-        {Helper::GetResolvedPaletteIndex, 5, 5, 2, 2},  {Helper::GetResolvedPaletteIndex, 7, 5, 2, 4},
-        {Helper::GetResolvedPaletteIndex, 8, 5, 2, 2},  {Helper::GetResolvedPaletteIndex, 4, 5, 2, 4},
+        {looping, 10, 10, 2, 10},
+        {looping, 11, 10, 2, 2},
+        {looping, 12, 10, 2, 3},
+        {looping, 19, 10, 2, 10},
+        {looping, 20, 10, 2, 2},
+        {looping, 11, 10, 1, 1},
+        {looping, 25, 10, 1, 5},
+        {looping, 3, 10, 5, 3},
+        {looping, 7, 10, 10, 7},
+        {looping, 15, 10, 10, 10},
+        {Helper::GetResolvedLevelNumber, 11, 10, 2, 3},
+        {Helper::GetResolvedLevelNumber, 18, 10, 2, 10},
+        {Helper::GetResolvedLevelNumber, 19, 10, 2, 3},
+        {Helper::GetResolvedLevelNumber, 4, 10, 2, 4},
+        {Helper::GetResolvedPaletteIndex, 5, 5, 2, 2},
+        {Helper::GetResolvedPaletteIndex, 7, 5, 2, 4},
+        {Helper::GetResolvedPaletteIndex, 8, 5, 2, 2},
+        {Helper::GetResolvedPaletteIndex, 4, 5, 2, 4},
         {Helper::GetResolvedPaletteIndex, 9, 5, 0, 4},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.fn(c.current, c.max, c.loop), c.expected) << c.current << " " << c.max << " " << c.loop;
     // A huge level number resolves at once instead of subtracting for ever.
-    const int far = Constants::GetLoopingNumber(INT_MAX, 10, 2);
+    const int far = looping(INT_MAX, 10, 2);
     EXPECT_GE(far, 2);
     EXPECT_LE(far, 10);
 }
 
 TEST(ConstantsTest, WrapAroundRejectsLimitsThatNeverTerminate)
 {
-    EXPECT_THROW(Constants::GetLoopingNumber(11, 10, 0), std::invalid_argument);
-    EXPECT_THROW(Constants::GetLoopingNumber(11, 10, 11), std::invalid_argument);
-    EXPECT_THROW(Constants::GetLoopingNumber(1, 0, 1), std::invalid_argument);
+    EXPECT_EQ(Constants::GetLoopingNumber(11, 10, 0).Error(),
+              "the loop-from level 0 must be between 1 and the level count 10");
+    EXPECT_FALSE(Constants::GetLoopingNumber(11, 10, 11));
+    EXPECT_FALSE(Constants::GetLoopingNumber(1, 0, 1));
     EXPECT_THROW(Helper::GetResolvedLevelNumber(11, 10, 10), std::invalid_argument);
     EXPECT_THROW(Helper::GetResolvedLevelNumber(11, 10, -1), std::invalid_argument);
     EXPECT_THROW(Helper::GetResolvedPaletteIndex(6, 5, 5), std::invalid_argument);
