@@ -1,10 +1,10 @@
 // An exception thrown by a component hook or a listener stops at the engine's boundary: it is logged once,
 // naming the object, the component and the hook, and every other hook and listener still runs.
 #include "engine/core/Headless.h"
+#include "engine/core/ListenerList.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/input/ListenerList.h"
 
 #include <gtest/gtest.h>
 
