@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <cstdlib>
+#include <fmt/format.h>
 #include <string>
 #include <system_error>
 

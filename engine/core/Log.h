@@ -1,7 +1,5 @@
 #pragma once
 // Engine log at information, warning and error level. Lines go to spdlog; tests can capture them.
-#include <fmt/format.h>
-
 #include <functional>
 #include <string>
 #include <string_view>

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <fmt/format.h>
 #include <limits>
 
 namespace engine

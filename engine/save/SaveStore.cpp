@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SaveHealth.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace engine
