@@ -106,6 +106,22 @@ void BM_BuildLevel_20Pieces(benchmark::State& state)
 }
 BENCHMARK(BM_BuildLevel_20Pieces)->Unit(benchmark::kMillisecond);
 
+// Builds back to back with no frame between: every replaced level leaves while the components of
+// the last one still wait for their Start, so each removal must be as cheap as the first.
+void BM_BuildLevel_20Pieces_NoFrames(benchmark::State& state)
+{
+    RunningGame game;
+    if (!game.controller || game.list.levels.empty())
+    {
+        state.SkipWithError("no hyper-casual controller or no shipped levels");
+        return;
+    }
+    const std::shared_ptr<HCLevelConfig> level = LongLevel(game.list, 20);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(level->BuildLevel(*game.controller));
+}
+BENCHMARK(BM_BuildLevel_20Pieces_NoFrames)->Unit(benchmark::kMillisecond);
+
 // The shipped two-enemy arena, crowded with `count` melee enemies in rows across the combat area.
 std::shared_ptr<HCLevelConfig> CrowdedArena(const game::SlashLevelList& list, int count)
 {

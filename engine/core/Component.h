@@ -110,6 +110,8 @@ private:
     long m_Sequence = 0;               // creation order, for stable pass order
     int m_PassIndex[3] = {-1, -1, -1}; // slots in the world's FixedUpdate, Update and LateUpdate passes
     unsigned char m_Hooks = HOOK_ALL;  // which ComponentHook bits the class overrides
+    int m_PendingStartSlot = -1;       // in the world's list of components waiting for Start
+    int m_PendingAwakeSlot = -1;       // in the world's list of components waiting for Awake
     bool m_Runnable = false;           // enabled, active and started: the passes call it
     bool m_Enabled = true;
     bool m_Awoken = false;

@@ -19,22 +19,30 @@ struct TimeState
     bool inFixedStep = false;
 };
 
-// Static view of the current world's clock, for game code that reads time anywhere.
+// Static view of the current world's clock, for game code that reads time anywhere. Reads are
+// inline: game code reads the clock in nearly every Update.
 class Time
 {
 public:
-    static double Now();         // scaled seconds since start
-    static double UnscaledNow(); // real seconds since start
-    static float DeltaTime();    // inside FixedUpdate this is the fixed step
-    static float UnscaledDeltaTime();
-    static float TimeScale();
+    static double Now() { return s_State->time; }                 // scaled seconds since start
+    static double UnscaledNow() { return s_State->unscaledTime; } // real seconds since start
+    // Inside FixedUpdate this is the fixed step.
+    static float DeltaTime() { return s_State->inFixedStep ? s_State->fixedDeltaTime : s_State->deltaTime; }
+    static float UnscaledDeltaTime() { return s_State->unscaledDeltaTime; }
+    static float TimeScale() { return s_State->timeScale; }
     static void SetTimeScale(float scale); // negative values are clamped to 0
-    static float FixedDeltaTime();
+    static float FixedDeltaTime() { return s_State->fixedDeltaTime; }
     static void SetFixedDeltaTime(float step); // must be > 0
-    static double FixedTime();
-    static long FrameCount();
+    static double FixedTime() { return s_State->fixedTime; }
+    static long FrameCount() { return s_State->frameCount; }
 
-    static TimeState& State(); // the current world's clock
+    static TimeState& State() { return *s_State; } // the current world's clock
+    // The reads follow `state`, or a detached clock when null; the world calls this whenever it
+    // becomes the current one.
+    static void Follow(TimeState* state);
+
+private:
+    static TimeState* s_State;
 };
 
 } // namespace engine

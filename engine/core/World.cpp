@@ -13,6 +13,13 @@ namespace
 {
 World* g_Current = nullptr;
 
+// The current world and, for Time's reads, its clock.
+void SetCurrent(World* world)
+{
+    g_Current = world;
+    Time::Follow(world ? &world->GetTime() : nullptr);
+}
+
 bool PassOrder(const Component* a, const Component* b)
 {
     const int oa = a->ExecutionOrder();
@@ -32,15 +39,15 @@ World::World()
     untitled->m_Loaded = true;
     m_ActiveScene = untitled.get();
     m_Scenes.push_back(std::move(untitled));
-    g_Current = this;
+    SetCurrent(this);
 }
 
 World::~World()
 {
     World* previous = g_Current;
-    g_Current = this; // hooks run during teardown read this world's clock
+    SetCurrent(this); // hooks run during teardown read this world's clock
     TearDown();
-    g_Current = previous == this ? nullptr : previous;
+    SetCurrent(previous == this ? nullptr : previous);
 }
 
 World* World::Current()
@@ -49,7 +56,7 @@ World* World::Current()
 }
 void World::MakeCurrent()
 {
-    g_Current = this;
+    SetCurrent(this);
 }
 
 // ---------------------------------------------------------------- objects
@@ -264,7 +271,10 @@ SceneObject* World::FindObjectByName(const std::string& name) const
 void World::OnComponentAttached(Component* c)
 {
     if (m_BatchDepth > 0)
+    {
+        c->m_PendingAwakeSlot = static_cast<int>(m_PendingAwake.size());
         m_PendingAwake.push_back(c);
+    }
     else if (c->m_Object->ActiveInHierarchy())
         AwakeAndEnable(c);
 }
@@ -288,8 +298,11 @@ void World::Enable(Component* c)
         return;
     c->m_EnabledCalled = true;
     c->m_Runnable = c->m_Started;
-    if (!c->m_Started)
+    if (!c->m_Started && c->m_PendingStartSlot < 0)
+    {
+        c->m_PendingStartSlot = static_cast<int>(m_PendingStart.size());
         m_PendingStart.push_back(c);
+    }
     GuardHook(*c, "OnEnable", [c] { c->OnEnable(); });
 }
 
@@ -307,6 +320,9 @@ void World::FlushPendingAwake()
 {
     std::vector<Component*> pending;
     pending.swap(m_PendingAwake);
+    pending.erase(std::remove(pending.begin(), pending.end(), nullptr), pending.end()); // removed since
+    for (Component* c : pending)
+        c->m_PendingAwakeSlot = -1;
     std::vector<Weak<Component>> handles;
     handles.reserve(pending.size());
     std::stable_sort(pending.begin(), pending.end(), PassOrder);
@@ -330,7 +346,11 @@ void World::RunPendingStarts()
         pending.swap(m_PendingStart);
         std::vector<Weak<Component>> handles;
         for (Component* c : pending)
-            handles.push_back(MakeWeak(c));
+            if (c)
+            {
+                c->m_PendingStartSlot = -1;
+                handles.push_back(MakeWeak(c));
+            }
         for (auto& h : handles)
         {
             Component* c = h.Get();
@@ -359,8 +379,13 @@ void World::RemoveFromPasses(Component* c)
 {
     for (ComponentPass& pass : m_Passes)
         pass.Remove(c);
-    std::replace(m_PendingStart.begin(), m_PendingStart.end(), c, static_cast<Component*>(nullptr));
-    std::replace(m_PendingAwake.begin(), m_PendingAwake.end(), c, static_cast<Component*>(nullptr));
+    // Each pending list knows its place: removing is as cheap as adding.
+    if (c->m_PendingStartSlot >= 0)
+        m_PendingStart[static_cast<std::size_t>(c->m_PendingStartSlot)] = nullptr;
+    if (c->m_PendingAwakeSlot >= 0)
+        m_PendingAwake[static_cast<std::size_t>(c->m_PendingAwakeSlot)] = nullptr;
+    c->m_PendingStartSlot = -1;
+    c->m_PendingAwakeSlot = -1;
 }
 
 // ---------------------------------------------------------------- frame

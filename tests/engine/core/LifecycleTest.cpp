@@ -96,6 +96,28 @@ TEST_F(LifecycleTest, SpawnBatchHoldsAwakeUntilFieldsAreSetAndOrdersByExecutionO
               (std::vector<std::string>{"early.Awake", "early.OnEnable", "late.Awake", "late.OnEnable"}));
 }
 
+TEST_F(LifecycleTest, ComponentsGoneWhileWaitingForAwakeOrStartNeverRunThem)
+{
+    {
+        World::SpawnBatch batch(world);
+        world.CreateObject("1")->AddComponent<Recorder>("kept");
+        world.DestroyImmediate(world.CreateObject("2")->AddComponent<Recorder>("gone", -1));
+        world.CreateObject("3")->AddComponent<Recorder>("early", -1);
+    }
+    SceneObject* late = world.CreateObject("4");
+    world.DestroyImmediate(late->AddComponent<Recorder>("goneBeforeStart"));
+    auto* toggled = world.CreateObject("5")->AddComponent<Recorder>("toggled");
+    toggled->SetEnabled(false);
+    toggled->SetEnabled(true);
+    g_Calls.clear();
+    runner.Run(1);
+    std::vector<std::string> starts;
+    for (auto& c : g_Calls)
+        if (c.find(".Start") != std::string::npos)
+            starts.push_back(c);
+    EXPECT_EQ(starts, (std::vector<std::string>{"early.Start", "kept.Start", "toggled.Start"}));
+}
+
 TEST_F(LifecycleTest, InactiveObjectDefersAwakeAndActivityTogglesEnableAndDisable)
 {
     SceneObject* parent = world.CreateObject("P");
