@@ -30,11 +30,21 @@ NavPoint PathEnd(const InstalledNavMesh& mesh, const glm::vec3& target, bool& on
 {
     NavPoint end;
     const float reach = mesh.EdgeMargin() + 0.5f * mesh.Settings().cellSize;
-    onMesh =
-        mesh.Nearest(target, mesh.AgentExtents(), end) && HorizontalDistance(end.position, target) <= reach;
-    if (!onMesh && !mesh.NearestAnywhere(target, end))
-        end = NavPoint{};
-    return end;
+    const glm::vec3 box = mesh.AgentExtents();
+    const bool found = mesh.Nearest(target, box, end);
+    onMesh = found && HorizontalDistance(end.position, target) <= reach;
+    if (onMesh)
+        return end;
+    if (!found)
+        return mesh.NearestAnywhere(target, end) ? end : NavPoint{};
+    // The nearest point anywhere lies no farther than the one found (give or take the climb that
+    // Detour forgives over a polygon): only a box that size needs searching, often the one searched.
+    const float d = glm::distance(end.position, target);
+    const glm::vec3 nearer(d, d + mesh.Settings().agentMaxClimb, d);
+    if (glm::all(glm::lessThanEqual(nearer, box)))
+        return end;
+    NavPoint closer;
+    return mesh.Nearest(target, nearer, closer) ? closer : end;
 }
 } // namespace
 
@@ -63,6 +73,11 @@ NavMeshDataInstance AddNavMeshData(const std::shared_ptr<NavMeshData>& data)
     if (!world)
     {
         Log::Error(TAG, "AddNavMeshData: there is no current world; nothing is installed");
+        return {};
+    }
+    if (const Status baked = data->Bake(); !baked)
+    {
+        Log::Error(TAG, "AddNavMeshData: " + baked.Error() + "; nothing is installed");
         return {};
     }
     std::string error;
@@ -119,7 +134,8 @@ bool SamplePosition(const glm::vec3& position, NavMeshHit& hit, float maxDistanc
 
 bool CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMeshPath& path)
 {
-    path = NavMeshPath{};
+    path.corners.clear(); // its storage is kept for the next path
+    path.complete = false;
     const NavMeshWorld* world = NavMeshWorld::FindCurrent();
     if (!world)
         return false;

@@ -143,20 +143,52 @@ std::string StepFailed(std::string_view step, const BakeContext& ctx)
 }
 } // namespace
 
+struct NavMeshData::Later
+{
+    NavMeshGeometry geometry;
+    NavMeshBuildSettings settings;
+};
+
 NavMeshData::NavMeshData() : m_Impl(std::make_unique<Impl>()) {}
 NavMeshData::~NavMeshData() = default;
 
+std::shared_ptr<NavMeshData> NavMeshData::BuildOnFirstUse(NavMeshGeometry geometry,
+                                                          NavMeshBuildSettings settings)
+{
+    std::shared_ptr<NavMeshData> data(new NavMeshData());
+    data->m_Later = std::make_unique<Later>(Later{std::move(geometry), settings});
+    return data;
+}
+
+Status NavMeshData::Bake() const
+{
+    if (m_Later)
+    {
+        const std::unique_ptr<Later> later = std::move(m_Later);
+        if (const std::shared_ptr<NavMeshData> baked = Build(later->geometry, later->settings, m_BakeError))
+            m_Impl = std::move(baked->m_Impl);
+    }
+    return m_BakeError.empty() ? Status::Success() : Status::Failure(m_BakeError);
+}
+
+const NavMeshData::Impl& NavMeshData::GetImpl() const
+{
+    if (m_Later)
+        (void)Bake(); // a failed bake leaves the data empty; installing it reports why
+    return *m_Impl;
+}
+
 int NavMeshData::PolygonCount() const
 {
-    return m_Impl->polygonCount;
+    return GetImpl().polygonCount;
 }
 glm::vec3 NavMeshData::BoundsMin() const
 {
-    return m_Impl->boundsMin;
+    return GetImpl().boundsMin;
 }
 glm::vec3 NavMeshData::BoundsMax() const
 {
-    return m_Impl->boundsMax;
+    return GetImpl().boundsMax;
 }
 
 std::shared_ptr<NavMeshData> NavMeshData::Build(const NavMeshGeometry& geometry,

@@ -1,5 +1,7 @@
 #pragma once
 // Navigation data baked from triangle geometry (Recast), ready to install with NavMesh.
+#include "engine/core/Result.h"
+
 #include <glm/glm.hpp>
 
 #include <memory>
@@ -43,6 +45,13 @@ public:
     // is bad (no triangles, indices out of range, settings out of range).
     static std::shared_ptr<NavMeshData> Build(const NavMeshGeometry& geometry,
                                               const NavMeshBuildSettings& settings, std::string& error);
+    // The same bake, left until the data is first needed (installed, or asked for its polygons or
+    // bounds), so data made for many levels costs nothing until one is played. A bake that fails
+    // then leaves the data empty: installing it logs the bake's error and installs nothing.
+    static std::shared_ptr<NavMeshData> BuildOnFirstUse(NavMeshGeometry geometry,
+                                                        NavMeshBuildSettings settings);
+    // Runs a bake left for later now; fails with the bake's error when it made nothing walkable.
+    Status Bake() const;
 
     int PolygonCount() const;
     // The corners of the walkable polygons. The mesh keeps about an agent radius plus a cell away
@@ -51,11 +60,14 @@ public:
     glm::vec3 BoundsMax() const;
 
     struct Impl;
-    const Impl& GetImpl() const { return *m_Impl; }
+    const Impl& GetImpl() const; // bakes first when the bake was left for later
 
 private:
+    struct Later;
     NavMeshData();
-    std::unique_ptr<Impl> m_Impl;
+    mutable std::unique_ptr<Impl> m_Impl;
+    mutable std::unique_ptr<Later> m_Later; // what to bake, until it is baked
+    mutable std::string m_BakeError;
 };
 
 } // namespace engine

@@ -35,8 +35,10 @@ std::vector<PiecePose> ChainPieces(const std::vector<const SlashPiece*>& pieces)
     return poses;
 }
 
-std::shared_ptr<engine::NavMeshData> BakeLevelNavMesh(const std::vector<const SlashPiece*>& pieces,
-                                                      std::string& error)
+namespace
+{
+// The tops of the pieces' ground boxes, where the chained pieces stand.
+engine::NavMeshGeometry LevelGround(const std::vector<const SlashPiece*>& pieces)
 {
     const std::vector<PiecePose> poses = ChainPieces(pieces);
     engine::NavMeshGeometry geometry;
@@ -56,7 +58,19 @@ std::shared_ptr<engine::NavMeshData> BakeLevelNavMesh(const std::vector<const Sl
                 geometry.indices.push_back(base + index);
         }
     }
-    return engine::NavMeshData::Build(geometry, engine::NavMeshBuildSettings{}, error);
+    return geometry;
+}
+} // namespace
+
+std::shared_ptr<engine::NavMeshData> BakeLevelNavMesh(const std::vector<const SlashPiece*>& pieces,
+                                                      std::string& error)
+{
+    return engine::NavMeshData::Build(LevelGround(pieces), engine::NavMeshBuildSettings{}, error);
+}
+
+std::shared_ptr<engine::NavMeshData> LevelNavMeshOnFirstUse(const std::vector<const SlashPiece*>& pieces)
+{
+    return engine::NavMeshData::BuildOnFirstUse(LevelGround(pieces), engine::NavMeshBuildSettings{});
 }
 
 } // namespace game

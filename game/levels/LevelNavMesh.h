@@ -32,5 +32,7 @@ std::vector<PiecePose> ChainPieces(const std::vector<const SlashPiece*>& pieces)
 // Null with `error` set when nothing walkable comes out.
 std::shared_ptr<engine::NavMeshData> BakeLevelNavMesh(const std::vector<const SlashPiece*>& pieces,
                                                       std::string& error);
+// The same data, baked when first needed (see NavMeshData::BuildOnFirstUse).
+std::shared_ptr<engine::NavMeshData> LevelNavMeshOnFirstUse(const std::vector<const SlashPiece*>& pieces);
 
 } // namespace game

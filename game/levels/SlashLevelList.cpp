@@ -45,7 +45,8 @@ std::map<std::string, std::shared_ptr<const SlashPiece>> LoadPieces(const std::f
     return pieces;
 }
 
-void ReadLevel(engine::AssetReader& entry, SlashLevelList& list, const std::vector<std::string>& badPieces)
+void ReadLevel(engine::AssetReader& entry, SlashLevelList& list, const std::vector<std::string>& badPieces,
+               NavBake bake)
 {
     SlashLevel level;
     entry.Required("name", level.name);
@@ -102,7 +103,8 @@ void ReadLevel(engine::AssetReader& entry, SlashLevelList& list, const std::vect
         std::string error;
         auto config = std::make_shared<Tarvix::Tech::HCLevelConfig>();
         config->m_Name = level.name;
-        config->NavMeshData = BakeLevelNavMesh(pieces, error);
+        config->NavMeshData =
+            bake == NavBake::AtLoad ? BakeLevelNavMesh(pieces, error) : LevelNavMeshOnFirstUse(pieces);
         if (!config->NavMeshData)
             entry.FieldError("pieces",
                              fmt::format("the ground of these pieces bakes no navigation data: {}", error));
@@ -127,7 +129,7 @@ std::vector<std::shared_ptr<Tarvix::Tech::HCLevelConfig>> SlashLevelList::Config
 }
 
 SlashLevelList LoadSlashLevelList(const std::filesystem::path& slashDir, const CatalogueFacts& catalogue,
-                                  std::vector<std::string>& errors)
+                                  std::vector<std::string>& errors, NavBake bake)
 {
     SlashLevelList list;
     std::vector<std::string> badPieces;
@@ -141,7 +143,7 @@ SlashLevelList LoadSlashLevelList(const std::filesystem::path& slashDir, const C
                [&](engine::AssetReader& entry)
                {
                    if (++listed <= MAX_LEVELS) // past the limit, baking each level would only cost time
-                       ReadLevel(entry, list, badPieces);
+                       ReadLevel(entry, list, badPieces, bake);
                });
     root.RejectUnknownFields();
     const int count = static_cast<int>(list.levels.size());
@@ -157,9 +159,10 @@ SlashLevelList LoadSlashLevelList(const std::filesystem::path& slashDir, const C
 }
 
 SlashLevelList LoadSlashLevelList(const std::filesystem::path& slashDir,
-                                  const Tarvix::Tech::GameConfig& catalogue, std::vector<std::string>& errors)
+                                  const Tarvix::Tech::GameConfig& catalogue, std::vector<std::string>& errors,
+                                  NavBake bake)
 {
-    return LoadSlashLevelList(slashDir, CatalogueFacts::Of(catalogue), errors);
+    return LoadSlashLevelList(slashDir, CatalogueFacts::Of(catalogue), errors, bake);
 }
 
 std::filesystem::path ShippedSlashDir()

@@ -65,7 +65,8 @@ HCControllerWithNavmesh* AddLevelController(engine::World& world)
     controller->m_GameConfig = MakeSlashCatalogue();
     controller->m_ScenesToHandleLoad = {SceneNames::GAME_SCENE, ART_SCENE_2};
     std::vector<std::string> problems;
-    SlashLevelList list = LoadSlashLevelList(ShippedSlashDir(), *controller->m_GameConfig, problems);
+    SlashLevelList list =
+        LoadSlashLevelList(ShippedSlashDir(), *controller->m_GameConfig, problems, NavBake::OnFirstUse);
     if (!problems.empty())
     {
         for (const std::string& p : problems)

@@ -99,6 +99,29 @@ TEST_F(NavMeshInstall, MissingDataInstallsNothing)
     EXPECT_EQ(log.Count(LogLevel::Warning, "AddNavMeshData: the data is missing"), 1);
 }
 
+TEST_F(NavMeshInstall, DataBakedOnFirstUseIsTheSameOnceInstalled)
+{
+    std::shared_ptr<NavMeshData> later = NavMeshData::BuildOnFirstUse(navtest::Floor(), {});
+    ASSERT_TRUE(NavMesh::AddNavMeshData(later).Valid());
+    EXPECT_EQ(later->PolygonCount(), floor->PolygonCount());
+    EXPECT_EQ(later->BoundsMin(), floor->BoundsMin());
+    EXPECT_TRUE(OnMesh(MIDDLE));
+}
+
+TEST_F(NavMeshInstall, DataThatBakesNothingOnFirstUseSaysWhyAndInstallsNothing)
+{
+    NavMeshGeometry nothing; // no triangles
+    std::string error;
+    EXPECT_EQ(NavMeshData::Build(nothing, {}, error), nullptr);
+    std::shared_ptr<NavMeshData> later = NavMeshData::BuildOnFirstUse(nothing, {});
+    LogCapture log;
+    EXPECT_FALSE(NavMesh::AddNavMeshData(later).Valid());
+    EXPECT_EQ(log.Count(LogLevel::Error, "AddNavMeshData: " + error), 1);
+    EXPECT_EQ(later->Bake().Error(), error);
+    EXPECT_EQ(later->PolygonCount(), 0);
+    EXPECT_EQ(NavMesh::InstalledCount(), 0);
+}
+
 TEST(NavMeshWorlds, DataInstalledInOneWorldIsNotSeenByAnother)
 {
     auto floor = navtest::Bake(navtest::Floor());
