@@ -35,9 +35,10 @@ struct KilledRun
     int status = 0;                    // as waitpid gives it
 };
 
-// Starts the sim on `dir`, sends it `signal` after `delay`, returns what it printed and flushed.
+// Starts the sim on `dir`, sends it `signal` after `delay` (or, with `afterFirstLine`, as soon as it has
+// printed a level line, waiting at most `delay`), returns what it printed and flushed.
 KilledRun RunAndKill(const std::filesystem::path& dir, std::chrono::milliseconds delay, int seed,
-                     int signal = SIGKILL)
+                     int signal = SIGKILL, bool afterFirstLine = false)
 {
     int out[2];
     if (::pipe(out) != 0)
@@ -74,6 +75,8 @@ KilledRun RunAndKill(const std::filesystem::path& dir, std::chrono::milliseconds
         if (n <= 0)
             break;
         text.append(buffer, static_cast<std::size_t>(n));
+        if (afterFirstLine && text.find('\n') != std::string::npos)
+            break;
     }
     ::kill(child, signal);
     int status = 0;
@@ -182,10 +185,11 @@ TEST(SimKillTest, SigtermAndSigintCloseTheSessionAndEndByTheSignal)
     {
         SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGINT");
         tests::TempDir dir;
-        const KilledRun run = RunAndKill(dir.Path(), std::chrono::milliseconds(1500), 1, signal);
+        // Signalled once a level is printed, so a slow (sanitized) build has a level to keep.
+        const KilledRun run = RunAndKill(dir.Path(), std::chrono::milliseconds(60000), 1, signal, true);
         ASSERT_TRUE(WIFSIGNALED(run.status)) << "it ended by itself with code " << WEXITSTATUS(run.status);
         EXPECT_EQ(WTERMSIG(run.status), signal);
-        ASSERT_FALSE(run.lines.empty()) << "no level in 1.5 s";
+        ASSERT_FALSE(run.lines.empty()) << "no level in 60 s";
         const Stored after = ReadStored(dir.Path());
         ASSERT_TRUE(after.loaded);
         const nlohmann::json& last = run.lines.back();
