@@ -4,7 +4,8 @@
 # folder (build-fuzz/, clang) and needs only the packages of scripts/setup.
 #
 #   bash fuzz/run.sh                 replay the seed corpus, then fuzz each target for a few seconds
-#                                    (FUZZ_SECONDS, default 4); exits 1 on any crash, leak or hang
+#                                    (FUZZ_SECONDS, default 4; FUZZ_SEED, default 1, so CI repeats
+#                                    itself); exits 1 on any crash, leak or hang
 #   bash fuzz/run.sh bench [RUNS]    run RUNS inputs per target (default 10000000) and print the
 #                                    crashes and executions per second of each
 #   FUZZ_JOBS targets run at once (default: the number of cores); build-fuzz/ (-O0) for the short
@@ -51,8 +52,8 @@ quick_target() {
   mkdir -p "$artifacts" "$WORK/$t"
   cp "$ROOT/fuzz/corpus/$t/"* "$WORK/$t/"
   if ! "$bin" "${COMMON[@]}" -artifact_prefix="$artifacts" -runs=0 "$ROOT/fuzz/corpus/$t" > "$log" 2>&1 ||
-     ! "$bin" "${COMMON[@]}" -artifact_prefix="$artifacts" -max_total_time="$SECONDS_PER_TARGET" \
-         "$WORK/$t" >> "$log" 2>&1; then
+     ! "$bin" "${COMMON[@]}" -artifact_prefix="$artifacts" -seed="${FUZZ_SEED:-1}" \
+         -max_total_time="$SECONDS_PER_TARGET" "$WORK/$t" >> "$log" 2>&1; then
     echo "fuzz: $t CRASHED; its report:"
     grep -E "ERROR|runtime error|SUMMARY|Test unit written|#[0-9]+ +in " "$log" | head -30
     return 1
