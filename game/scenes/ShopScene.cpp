@@ -1,5 +1,6 @@
 #include "game/scenes/ShopScene.h"
 
+#include "currency/NoMoreCurrency.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -15,6 +16,7 @@
 #include "game/shop/ShippedInventory.h"
 #include "game/shop/ShopLooks.h"
 #include "game/templates/Visuals.h"
+#include "game/ui/NoMoreCurrencyLabel.h"
 #include "game/ui/UIBuilder.h"
 #include "shop/Inventory.h"
 #include "shop/InventoryBuilder.h"
@@ -229,6 +231,8 @@ void BuildShopScene(engine::Scene&)
     builder->m_FreeButton = free->GetSceneObject().Handle();
     builder->m_3DObjectPlaceholderTransform = stand->Handle();
     builder->m_FreeCoinsValue = SHOP_FREE_COINS;
+    builder->m_NoMoreCurrency =
+        engine::WeakOf(MakeNoMoreCurrency(world, *canvas, {{0.5f, 0.0f}, {0, 790}, {400, 44}}));
     const engine::Weak<InventoryBuilder> b = engine::WeakOf(builder);
     buy->OnClick.Add(
         [b]

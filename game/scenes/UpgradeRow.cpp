@@ -10,6 +10,7 @@
 #include "engine/ui/UIRect.h"
 #include "flow/ScreenManager.h"
 #include "game/scenes/ShopScene.h"
+#include "game/ui/NoMoreCurrencyLabel.h"
 #include "game/ui/UIBuilder.h"
 #include "game/upgrades/SlashUpgrades.h"
 #include "game/validate/Validate.h"
@@ -96,6 +97,8 @@ void AddUpgradeSystem(engine::World& world, TarvixSDK& host)
     { return MakeUpgradeButton(world, parent, index, count); };
     host.m_ManagerTransforms.push_back(node->Handle());
     AddShopButton(world, *canvas, *manager);
+    manager->m_NoMoreCurrency =
+        engine::WeakOf(MakeNoMoreCurrency(world, *canvas, {{0.5f, ROW_Y}, {0, 92}, {400, 44}}));
 }
 
 } // namespace game

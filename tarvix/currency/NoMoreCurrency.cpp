@@ -38,6 +38,12 @@ void NoMoreCurrency::OnEnable()
     m_Sequence.SetLink(engine::WeakOf(this));
 }
 
+void NoMoreCurrency::Show()
+{
+    GetSceneObject().SetActive(false);
+    GetSceneObject().SetActive(true);
+}
+
 void NoMoreCurrency::OnDisable()
 {
     m_Sequence.Kill();

@@ -17,6 +17,8 @@ class NoMoreCurrency : public engine::Component
 {
 public:
     void OnEnable() override;
+    // Shows the message, replaying it from the start if it is already up.
+    void Show();
     void OnDisable() override;
 
     // Editor-set.

@@ -5,6 +5,7 @@
 #include "Modules/SDK-Module/Managers/StatsPublisher.h"
 #include "Modules/SDK-Module/TarvixSDK.h"
 #include "currency/CurrencyManager.h"
+#include "currency/NoMoreCurrency.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/StoredSettings.h"
 #include "engine/core/World.h"
@@ -187,8 +188,18 @@ void InventoryBuilder::HandleBuy()
 {
     InventoryItemUI* selected = m_SelectedItemUI.Get();
     InventoryController* controller = m_Controller.Get();
-    if (selected && controller && selected->GetInventoryItem())
-        controller->BuyItemWithCoins(*selected->GetInventoryItem());
+    InventoryItem* item = selected ? selected->GetInventoryItem() : nullptr;
+    if (!item || !controller)
+        return;
+    CurrencyManager* currency = HostManager<CurrencyManager>();
+    if (currency && !item->IsItemBought && !item->ByRV &&
+        currency->GetCurrencyCount(Bindings::Currency::Coin) < item->Cost)
+    {
+        if (NoMoreCurrency* message = m_NoMoreCurrency.Get())
+            message->Show();
+        return;
+    }
+    controller->BuyItemWithCoins(*item);
 }
 
 void InventoryBuilder::HandleEquip()

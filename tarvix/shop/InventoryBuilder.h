@@ -22,6 +22,7 @@ namespace Tarvix::Tech
 struct Inventory;
 struct InventoryItem;
 class InventoryController;
+class NoMoreCurrency;
 class InventoryTabUI;
 class InventoryPanelUI;
 class InventoryItemUI;
@@ -73,6 +74,7 @@ public:
     engine::Weak<engine::SceneObject>
         m_3DObjectPlaceholderTransform; // the stand; its first child holds previews
     int m_FreeCoinsValue = 100;
+    engine::Weak<NoMoreCurrency> m_NoMoreCurrency; // shown when BUY is short of coins
 
 private:
     void OnItemBought(const InventoryItem& item);

@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "upgrades/UpgradeButton.h"
 #include "upgrades/UpgradeDataPojo.h"
 
@@ -200,9 +201,16 @@ bool UpgradeSystemManager::CanBuy(int index) const
 
 void UpgradeSystemManager::OnUpgradeButtonClick(int index)
 {
-    // Checked before charging: a click that cannot buy changes nothing.
+    // Checked before charging: a click that cannot buy changes nothing but tells why.
     if (!CanBuy(index) || !m_CurrencyManager)
+    {
+        if (index >= 0 && index < static_cast<int>(m_UpgradePayloads.size()) &&
+            m_UpgradePayloads[static_cast<std::size_t>(index)].Level <
+                m_UpgradeInstances[static_cast<std::size_t>(index)].limit)
+            if (NoMoreCurrency* message = m_NoMoreCurrency.Get())
+                message->Show();
         return;
+    }
     Payload& payload = m_UpgradePayloads[static_cast<std::size_t>(index)];
     m_CurrencyManager->ReduceCurrencyCountBy(Bindings::Currency::Coin,
                                              static_cast<int>(std::trunc(payload.Cost)));
@@ -223,10 +231,13 @@ void UpgradeSystemManager::_UpdateButtonStatus()
         const bool belowLimit = payload.Level < m_UpgradeInstances[i].limit;
         if (engine::SceneObject* object = upgradeList[i].Get())
             if (auto* button = object->GetComponent<engine::Button>())
-                button->SetInteractable(belowLimit && payload.Cost <= static_cast<float>(coins));
+                button->SetInteractable(belowLimit); // a press short of coins hears why
+        const bool affordable = payload.Cost <= static_cast<float>(coins);
         if (UpgradeButton* face = i < upgradeButtonsList.size() ? upgradeButtonsList[i].Get() : nullptr)
         {
             face->level(payload.Level);
+            if (engine::Text* cost = face->m_cost.Get())
+                cost->color.a = belowLimit && !affordable ? 0.45f : 1.0f; // out of reach: faded
             if (belowLimit)
                 face->cost(payload.Cost);
             else

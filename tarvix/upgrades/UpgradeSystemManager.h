@@ -9,6 +9,7 @@
 // The canvas hides when a level starts and shows again when the next level is loaded, so the row
 // is on every start screen.
 #include "Modules/SDK-Module/ITarvixManager.h"
+#include "currency/NoMoreCurrency.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "upgrades/Upgrade.h"
@@ -86,6 +87,7 @@ public:
     ButtonTemplate m_buttonTemplate;
     std::vector<Upgrade> upgradesReference;
     engine::Weak<engine::SceneObject> m_ContentParent;
+    engine::Weak<NoMoreCurrency> m_NoMoreCurrency; // shown when a press is short of coins
 
 private:
     void _CreateUpgradeButtons();

@@ -115,7 +115,7 @@ TEST_F(SettingsPanelFixture, TheVibrationSwitchStopsHapticsAndIsStored)
     EXPECT_TRUE(device.Calls().empty());
 
     // A tap on the game world closes the panel, and the switch stays as pressed after a restart.
-    fingers.Tap(engine::ScriptTime::Next(), {270, 500});
+    fingers.Tap(engine::ScriptTime::Next(), {270, 560});
     runner.Run(4);
     EXPECT_EQ(engine::FindButton(session.World(), "VibrationSwitch"), nullptr);
     session.Close();

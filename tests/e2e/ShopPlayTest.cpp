@@ -14,6 +14,7 @@
 #include "game/shop/ShopLooks.h"
 #include "game/sim/SimOptions.h"
 #include "game/ui/ButtonNames.h"
+#include "game/ui/NoMoreCurrencyLabel.h"
 #include "shop/InventoryBuilder.h"
 #include "shop/InventoryController.h"
 #include "shop/InventoryWidgets.h"
@@ -56,6 +57,12 @@ protected:
         return glm::vec4(-1.0f);
     }
 
+    bool NoMoreCurrencyShown()
+    {
+        engine::SceneObject* message = session.World().FindObjectByName(game::NO_MORE_CURRENCY);
+        return message && message->ActiveInHierarchy();
+    }
+
     tests::TempDir dir;
     game::GameSession session{dir.Path()};
     engine::HeadlessRunner runner{session.World(), game::SimOptions{}.frameStep};
@@ -87,9 +94,11 @@ TEST_F(ShopPlay, AnItemBoughtAndEquippedInTheShopIsOnTheHeroBackInTheLevel)
     EXPECT_EQ(builder->EquippedItemUI(), builder->SelectedItemUI());
     EXPECT_EQ(engine::StoredSettings::Current().GetInt(InventoryBuilder::KEY_CONVERTED_ON_SHOP_ONCE), 1);
 
-    // Too few coins for the next: a press of BUY changes nothing.
+    // Too few coins for the next: a press of BUY changes nothing and says why.
     Press("Item3");
+    EXPECT_FALSE(NoMoreCurrencyShown());
     Press(game::ShopButtons::BUY);
+    EXPECT_TRUE(NoMoreCurrencyShown());
     EXPECT_EQ(
         TarvixSDK::Instance()->GetManager<CurrencyManager>()->GetCurrencyCount(Bindings::Currency::Coin), 15);
     EXPECT_EQ(builder->Controller()->CurrentItem()->ItemId, "Item2");

@@ -12,6 +12,7 @@
 #include "game/GameSession.h"
 #include "game/sim/SimOptions.h"
 #include "game/ui/ButtonNames.h"
+#include "game/ui/NoMoreCurrencyLabel.h"
 #include "game/upgrades/SlashUpgrades.h"
 #include "slash/Player.h"
 #include "support/TempDir.h"
@@ -52,6 +53,12 @@ protected:
             ->text;
     }
 
+    bool NoMoreCurrencyShown()
+    {
+        engine::SceneObject* message = session.World().FindObjectByName(game::NO_MORE_CURRENCY);
+        return message && message->ActiveInHierarchy();
+    }
+
     tests::TempDir dir;
     game::GameSession session{dir.Path()};
     engine::HeadlessRunner runner{session.World(), game::SimOptions{}.frameStep};
@@ -68,9 +75,15 @@ TEST_F(UpgradeRowPlay, TheStartScreensButtonsBuyOnceAndTheLevelFeelsIt)
     EXPECT_EQ(Label(2, 1), "LV 0");
     EXPECT_EQ(Label(0, 1), "LV 0");
 
-    // Too few coins: the press changes nothing.
+    // Too few coins: the press changes nothing and says why for a moment.
+    EXPECT_FALSE(NoMoreCurrencyShown());
+    Coins().SetCurrencyCount(Bindings::Currency::Coin, 49);
     Press(std::string(game::UPGRADE_BUTTON_PREFIX) + "2");
     EXPECT_EQ(Row().GetUpgradeLvlOf(game::SlashUpgrade::WIDER_CUT), 0);
+    EXPECT_EQ(Coins().GetCurrencyCount(Bindings::Currency::Coin), 49);
+    EXPECT_TRUE(NoMoreCurrencyShown());
+    runner.RunSeconds(2.0);
+    EXPECT_FALSE(NoMoreCurrencyShown()) << "the message goes by itself";
 
     Coins().SetCurrencyCount(Bindings::Currency::Coin, 50 + 60);
     Press(std::string(game::UPGRADE_BUTTON_PREFIX) + "2");

@@ -91,6 +91,15 @@ protected:
     {
         return upgrades->Buttons()[static_cast<std::size_t>(i)]->GetComponent<engine::Button>();
     }
+    float PriceAlpha(int i)
+    {
+        return upgrades->Buttons()[static_cast<std::size_t>(i)]
+            ->GetTransform()
+            .GetChild(1)
+            ->Owner()
+            .GetComponent<engine::Text>()
+            ->color.a;
+    }
     std::string PriceText(int i)
     {
         return upgrades->Buttons()[static_cast<std::size_t>(i)]
@@ -127,7 +136,9 @@ TEST_P(UpgradeClickTable, AClickBuysOnlyWhatItMay)
     raised.clear();
     SetCoins(c.coins);
     const float price = upgrades->GetUpgradeCostOf(0);
-    EXPECT_EQ(ButtonOf(0)->IsInteractable(), c.buys);
+    // Short of coins the button still takes the press (to say why); at the limit it does not.
+    EXPECT_EQ(ButtonOf(0)->IsInteractable(), c.levelBefore < 2);
+    EXPECT_EQ(PriceAlpha(0) == 1.0f, c.buys || c.levelBefore == 2) << "a price out of reach is faded";
     upgrades->OnUpgradeButtonClick(0);
     if (c.buys)
     {
@@ -160,9 +171,9 @@ TEST_F(UpgradeRowTest, TheButtonsShowNamePriceAndMaxAndTheirRealTapBuys)
     // 99.9 shows as 99; with 99 coins the float price is still out of reach.
     SetCoins(99);
     EXPECT_EQ(PriceText(1), "99");
-    EXPECT_FALSE(ButtonOf(1)->IsInteractable());
+    EXPECT_LT(PriceAlpha(1), 1.0f);
     SetCoins(100);
-    EXPECT_TRUE(ButtonOf(1)->IsInteractable()) << "the row follows the balance";
+    EXPECT_EQ(PriceAlpha(1), 1.0f) << "the row follows the balance";
     ASSERT_TRUE(game->TapButton("Upgrade1"));
     EXPECT_EQ(Coins(), 1) << "99.9 takes 99 coins";
     EXPECT_EQ(upgrades->GetUpgradeLvlOf(1), 1);
