@@ -125,24 +125,40 @@ void BuildNetworkPopup(engine::World& world, engine::SceneObject* canvas, GameSc
     popup->SetActive(false);
 }
 
-void BuildCoinPanel(engine::World& world, engine::SceneObject* canvas, GameScreens& out)
+// A coin panel at `placement`; its own listener keeps it on the balance wherever it shows.
+Tarvix::Tech::CurrencyPanelUI* MakeCoinPanel(engine::World& world, engine::SceneObject* canvas,
+                                             const std::string& name, const ui::Placement& placement)
 {
-    engine::Image* backing = ui::MakePanel(world, canvas, "CoinPanel",
-                                           {{1.0f, 0.0f},
-                                            {-ui::HUD_MARGIN, ui::HUD_MARGIN},
-                                            {ui::HUD_PANEL_WIDTH, ui::HUD_ROW_HEIGHT},
-                                            {1.0f, 0.0f}},
-                                           ui::Colors::PANEL);
+    engine::Image* backing = ui::MakePanel(world, canvas, name + "Panel", placement, ui::Colors::PANEL);
     engine::SceneObject* panel = &backing->GetSceneObject();
     engine::Image* icon =
-        ui::MakePanel(world, panel, "CoinIcon", {{0.0f, 0.5f}, {38, 0}, {44, 44}}, ui::Colors::COIN);
+        ui::MakePanel(world, panel, name + "Icon", {{0.0f, 0.5f}, {38, 0}, {44, 44}}, ui::Colors::COIN);
     engine::Text* amount =
-        ui::MakeLabel(world, panel, "CoinText", "0", {{0.5f, 0.5f}, {24, 0}, {120, 56}}, 38);
+        ui::MakeLabel(world, panel, name + "Text", "0", {{0.5f, 0.5f}, {24, 0}, {120, 56}}, 38);
     auto* coins = panel->AddComponent<Tarvix::Tech::CurrencyPanelUI>();
     coins->CurrencyImage = engine::WeakOf(icon);
     coins->CurrencyText = engine::WeakOf(amount);
+    return coins;
+}
+
+void BuildCoinPanel(engine::World& world, engine::SceneObject* canvas, GameScreens& out)
+{
+    Tarvix::Tech::CurrencyPanelUI* coins = MakeCoinPanel(world, canvas, "Coin",
+                                                         {{1.0f, 0.0f},
+                                                          {-ui::HUD_MARGIN, ui::HUD_MARGIN},
+                                                          {ui::HUD_PANEL_WIDTH, ui::HUD_ROW_HEIGHT},
+                                                          {1.0f, 0.0f}});
     out.coinPanel = engine::WeakOf(coins);
-    ListedOn<Tarvix::Tech::SimpleUI>(panel, {Screen::GameScreen, Screen::GameOverSuccessScreen}, out);
+    ListedOn<Tarvix::Tech::SimpleUI>(&coins->GetSceneObject(),
+                                     {Screen::GameScreen, Screen::GameOverSuccessScreen}, out);
+    // The start screen's corner holds SHOP: the balance shows under the upgrade row it pays for.
+    Tarvix::Tech::CurrencyPanelUI* start =
+        MakeCoinPanel(world, canvas, "StartCoin",
+                      {{0.5f, 0.0f}, {0, 520}, {ui::HUD_PANEL_WIDTH, ui::HUD_ROW_HEIGHT}, {0.5f, 0.0f}});
+    // Taps beside the row reach the game world (they close the settings panel).
+    start->GetSceneObject().GetComponent<engine::Image>()->raycastTarget = false;
+    start->CurrencyImage.Get()->raycastTarget = false;
+    ListedOn<Tarvix::Tech::SimpleUI>(&start->GetSceneObject(), {Screen::StartScreen}, out);
 }
 
 // The current level's number, top left of the in-game screen.

@@ -98,7 +98,7 @@ void AddUpgradeSystem(engine::World& world, TarvixSDK& host)
     host.m_ManagerTransforms.push_back(node->Handle());
     AddShopButton(world, *canvas, *manager);
     manager->m_NoMoreCurrency =
-        engine::WeakOf(MakeNoMoreCurrency(world, *canvas, {{0.5f, ROW_Y}, {0, 92}, {400, 44}}));
+        engine::WeakOf(MakeNoMoreCurrency(world, *canvas, {{0.5f, ROW_Y}, {0, 178}, {400, 44}}));
 }
 
 } // namespace game

@@ -78,6 +78,10 @@ TEST_F(UpgradeRowPlay, TheStartScreensButtonsBuyOnceAndTheLevelFeelsIt)
     // Too few coins: the press changes nothing and says why for a moment.
     EXPECT_FALSE(NoMoreCurrencyShown());
     Coins().SetCurrencyCount(Bindings::Currency::Coin, 49);
+    engine::SceneObject* balance = session.World().FindObjectByName("StartCoinText");
+    ASSERT_NE(balance, nullptr);
+    EXPECT_TRUE(balance->ActiveInHierarchy()) << "the balance shows beside the row";
+    EXPECT_EQ(balance->GetComponent<engine::Text>()->text, "49");
     Press(std::string(game::UPGRADE_BUTTON_PREFIX) + "2");
     EXPECT_EQ(Row().GetUpgradeLvlOf(game::SlashUpgrade::WIDER_CUT), 0);
     EXPECT_EQ(Coins().GetCurrencyCount(Bindings::Currency::Coin), 49);
