@@ -9,6 +9,7 @@
 #include "engine/ui/UIFind.h"
 #include "game/scenes/ShopScene.h"
 #include "game/ui/ButtonNames.h"
+#include "game/ui/DeveloperMenu.h"
 #include "slash/Enemy.h"
 #include "slash/Player.h"
 
@@ -38,13 +39,15 @@ void SlashMonkey::Act()
 {
     if (m_Fingers.HasPending() || Now() < m_BusyUntil)
         return;
-    // Wandered into the shop: a player leaves it again for the level.
-    if (const std::optional<glm::vec2> exit = engine::FindButtonCenter(m_World, ShopButtons::EXIT))
-    {
-        m_Fingers.Tap(engine::ScriptTime::Next(), *exit, Frames(1, 8));
-        m_BusyUntil = Now() + Frames(10, 30);
-        return;
-    }
+    // Screens a careless player wanders into and a person leaves again: the developer menu a long
+    // hold opens (it covers every screen), then the shop.
+    for (const char* wayOut : {DeveloperMenuNames::CLOSE, ShopButtons::EXIT})
+        if (const std::optional<glm::vec2> button = engine::FindButtonCenter(m_World, wayOut))
+        {
+            m_Fingers.Tap(engine::ScriptTime::Next(), *button, Frames(1, 8));
+            m_BusyUntil = Now() + Frames(10, 30);
+            return;
+        }
     m_Camera = engine::Camera::Main(m_World);
     ++m_Gestures;
     // A person's pause between two gestures.
