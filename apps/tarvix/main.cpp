@@ -2,6 +2,7 @@
 #include "PlayCommand.h"
 #include "engine/core/AssetDir.h"
 #include "engine/core/World.h"
+#include "game/modes/GameModes.h"
 #include "game/scenes/BuildList.h"
 #include "game/sim/SimOptions.h"
 #include "game/validate/Validate.h"
@@ -61,15 +62,19 @@ int main(int argc, char** argv)
     std::string saveDir;
     CLI::App* simCommand =
         app.add_subcommand("sim", "Play levels headless with a bot that presses the real buttons");
-    simCommand->add_option("--scene", sim.scene, "Scene to play: a build index or a name")
-        ->capture_default_str()
+    simCommand
+        ->add_option("--scene", sim.scene, "Scene to play: a build index or a name (default: the mode's)")
         ->check(SceneIn(1));
     simCommand->add_option("--levels", sim.levels, "Number of levels to play")->check(CLI::Range(1, 100000));
-    simCommand->add_option("--bot", bot, "win, lose or monkey (a careless player)")
-        ->check(CLI::IsMember({"win", "lose", "monkey"}));
+    simCommand
+        ->add_option("--minutes", sim.minutes, "Game minutes to play, in the modes played by the minute")
+        ->check(CLI::Range(0.0, 100000.0));
+    simCommand->add_option("--bot", bot, "win (or play), lose, or monkey (a careless player)")
+        ->check(CLI::IsMember({"win", "play", "lose", "monkey"}));
     simCommand->add_option("--save-dir", saveDir, "Folder for the save file, settings and analytics log");
     simCommand->add_option("--seed", sim.seed, "Seed of the bot's choices");
-    simCommand->add_option("--mode", sim.mode, "Game mode (default: the scene's own)");
+    simCommand->add_option("--mode", sim.mode,
+                           "Game mode: " + game::KnownGameModes() + " (default: the scene's own)");
     simCommand->add_option("--ads", ads, "The local ad network: fill, nofill or fail")
         ->check(CLI::IsMember({"fill", "nofill", "fail"}))
         ->capture_default_str();

@@ -3,6 +3,7 @@
 #include "Modules/SDK-Module/TarvixTypes.h"
 #include "Modules/UI-Module/SplashFade.h"
 #include "engine/core/World.h"
+#include "game/modes/GameModes.h"
 #include "game/scenes/FirstScene.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/PersistentHost.h"
@@ -36,10 +37,14 @@ void InstallBuildList(engine::World& world)
     Tarvix::Tech::RegisterSdkTypes();
     Tarvix::Tech::RegisterSlashTypes();
     world.AddSceneToBuild(SceneNames::SPLASH, BuildSplash);
-    world.AddSceneToBuild(SceneNames::GAME_SCENE, BuildGameScene);
+    const std::vector<GameMode>& modes = GameModes();
+    world.AddSceneToBuild(modes.front().scene, modes.front().build);
     world.AddSceneToBuild(SHOP_SCENE, BuildShopScene);
     // The gameplay scene the shop leads back to: the same slash levels under the shop's name for it.
     world.AddSceneToBuild(ART_SCENE_2, BuildGameScene);
+    // The other modes after these, so the first four build indices stay where saves and scripts expect.
+    for (std::size_t i = 1; i < modes.size(); ++i)
+        world.AddSceneToBuild(modes[i].scene, modes[i].build);
 }
 
 int ResolveScene(const engine::World& world, const std::string& indexOrName)

@@ -15,6 +15,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
 #include "flow/OnButtonClickLoadScene.h"
+#include "game/modes/GameModes.h"
+#include "game/modes/ModeStrip.h"
 #include "game/scenes/SuccessScreen.h"
 #include "game/ui/ButtonNames.h"
 #include "game/ui/HudLayout.h"
@@ -44,8 +46,10 @@ void BuildStartPanel(engine::World& world, engine::SceneObject* canvas, GameScre
 {
     engine::SceneObject* panel = ui::MakeScreen(world, canvas, "StartPanel");
     ui::MakeLabel(world, panel, "Title", "TARVIX", {{0.5f, 0.25f}, {0, 0}, {480, 90}}, 80, ui::Colors::COIN);
-    ui::MakeLabel(world, panel, "Hint", "Touch the hero, draw through the enemies",
-                  {{0.5f, 0.35f}, {0, 0}, {500, 40}}, 28);
+    // The hint is the loaded mode's own; the mode strip writes it.
+    engine::Text* hint =
+        ui::MakeLabel(world, panel, "Hint", GameModes().front().hint, {{0.5f, 0.35f}, {0, 0}, {500, 40}}, 28);
+    BuildModeStrip(world, panel, hint);
     // Low on the screen, below where the waiting hero stands, so the button never hides it.
     engine::Button* start = ui::MakeButton(world, panel, ButtonNames::TAP_TO_START, "TAP TO START",
                                            {{0.5f, 0.89f}, {0, 0}, {360, 100}});

@@ -3,12 +3,14 @@
 #include "Modules/SDK-Module/TarvixSDK.h"
 #include "Modules/UI-Module/UIManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
 #include "flow/ScreenManager.h"
+#include "game/modes/GameModes.h"
 #include "game/scenes/ShopScene.h"
 #include "game/ui/NoMoreCurrencyLabel.h"
 #include "game/ui/UIBuilder.h"
@@ -76,6 +78,23 @@ void AddShopButton(engine::World& world, engine::SceneObject& canvas, UpgradeSys
             screens->SwitchScene(index);
         });
 }
+
+// The row and the shop are the slash mode's: another mode's scene neither shows nor wakes them.
+void KeepToSlashScenes(engine::World& world, UpgradeSystemManager& row)
+{
+    world.AddSceneLoadedListener(
+        [r = engine::WeakOf(&row)](engine::Scene& scene)
+        {
+            UpgradeSystemManager* manager = r.Get();
+            if (!manager)
+                return;
+            const GameMode* mode = GameModeOfScene(scene.Name());
+            const bool slash = !mode || mode == &GameModes().front();
+            manager->SetEnabled(slash);
+            if (!slash)
+                manager->Hide();
+        });
+}
 } // namespace
 
 void AddUpgradeSystem(engine::World& world, TarvixSDK& host)
@@ -97,6 +116,7 @@ void AddUpgradeSystem(engine::World& world, TarvixSDK& host)
     { return MakeUpgradeButton(world, parent, index, count); };
     host.m_ManagerTransforms.push_back(node->Handle());
     AddShopButton(world, *canvas, *manager);
+    KeepToSlashScenes(world, *manager);
     manager->m_NoMoreCurrency =
         engine::WeakOf(MakeNoMoreCurrency(world, *canvas, {{0.5f, ROW_Y}, {0, 178}, {400, 44}}));
 }

@@ -5,12 +5,9 @@
 #include "engine/core/SaveHealth.h"
 #include "engine/core/World.h"
 #include "game/GameSession.h"
+#include "game/modes/GameModes.h"
 #include "game/scenes/BuildList.h"
 #include "game/scenes/FirstScene.h"
-#include "game/sim/LevelPlay.h"
-#include "game/sim/LevelResult.h"
-#include "game/sim/ShopBot.h"
-#include "game/sim/SimMode.h"
 #include "game/sim/SimOptions.h"
 
 #include <cstdio>
@@ -60,8 +57,9 @@ int SaveFailureExit()
 
 int RunSim(const SimOptions& options)
 {
-    if (!ParseSimMode(options.mode))
-        return Error("unknown mode \"" + options.mode + "\"; the modes are: " + KnownSimModes());
+    const GameMode* mode = FindGameMode(options.mode);
+    if (!mode)
+        return Error("unknown mode \"" + options.mode + "\"; the modes are: " + KnownGameModes());
     ScratchFolder scratch;
     const std::filesystem::path dir = options.saveDir.empty() ? scratch.path : options.saveDir;
     if (dir.empty())
@@ -78,9 +76,16 @@ int RunSim(const SimOptions& options)
     GameSession session(dir);
     session.Ads().SetFill(options.ads);
     engine::World& world = session.World();
-    const int scene = ResolveScene(world, options.scene);
+    // Without --scene a mode starts at its own scene.
+    const std::string sceneName = options.scene.empty() ? mode->scene : options.scene;
+    const int scene = ResolveScene(world, sceneName);
     if (scene <= 0)
-        return Error("unknown gameplay scene \"" + options.scene + "\"");
+        return Error("unknown gameplay scene \"" + sceneName + "\"");
+    // A scene given without a mode is played by the mode whose scene it is (the shop's gameplay
+    // scene by the first).
+    if (options.mode.empty())
+        if (const GameMode* own = GameModeOfScene(world.BuildList()[static_cast<std::size_t>(scene)].name))
+            mode = own;
     SetFirstGameplayScene(scene);
     session.Start(0);
 
@@ -96,48 +101,11 @@ int RunSim(const SimOptions& options)
                 engine::ExitByQuitSignal(signal);
             }
         });
-    LevelPlay play(session, runner, options);
-    std::optional<ShopBot> shopper;
-    if (options.shop)
-        shopper.emplace(world, runner);
-    int stuck = 0;
-    for (int played = 0; played < options.levels; ++played)
-    {
-        std::string error;
-        std::optional<LevelResult> result = play.PlayNext(error);
-        if (!result)
-            return Error(error);
-        int rank = 0;
-        if (shopper)
-            rank = shopper->RankAfterLevel(result->won);
-        const bool more = played + 1 < options.levels;
-        if (more)
-            play.Continue(*result);
-        if (shopper)
-        {
-            // At the next level's start screen: the row and the shop button are there.
-            if (more)
-                shopper->Shop(result->level, result->won);
-            const ShopReport report = shopper->Report(rank);
-            result->balance = report.balance;
-            result->upgrades = report.upgrades;
-            result->rank = report.rank;
-        }
-        std::cout << OutcomeLine(*result) << std::endl;
-        if (result->stuck)
-        {
-            ++stuck;
-            std::fprintf(stderr,
-                         "tarvix sim: level %d did not end within %g s (seed %u, the character in %s)\n",
-                         result->level, options.levelSeconds, options.seed, result->stuckIn.c_str());
-        }
-    }
-    if (shopper)
-        std::fprintf(stderr, "tarvix sim: coins credited %ld, spent %ld, held %d\n", shopper->Credited(),
-                     shopper->Spent(), shopper->Held());
+    SimContext context{session, runner, options};
+    const int played = mode->sim(context);
     session.Close();
     const int saved = SaveFailureExit();
-    return stuck > 0 ? SIM_EXIT_STUCK : saved;
+    return played != 0 ? played : saved;
 }
 
 } // namespace game

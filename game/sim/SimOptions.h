@@ -17,8 +17,10 @@ enum class BotGoal
 
 struct SimOptions
 {
-    std::string scene = "1"; // a build index or a scene name
+    std::string scene; // a build index or a scene name; empty: the mode's own scene
     int levels = 1;
+    // Game minutes to play, for the modes played by the minute instead of by the level.
+    double minutes = 0.0;
     BotGoal bot = BotGoal::Win;
     std::filesystem::path saveDir; // empty: a fresh temporary folder, removed afterwards
     std::uint32_t seed = 1;

@@ -1,0 +1,45 @@
+#include "game/modes/GameModes.h"
+
+#include "game/scenes/GameScene.h"
+#include "game/scenes/SceneNames.h"
+#include "game/sim/SlashSim.h"
+
+namespace game
+{
+
+const std::vector<GameMode>& GameModes()
+{
+    static const std::vector<GameMode> modes = {
+        {"slash", "SLASH", SceneNames::GAME_SCENE, "Touch the hero, draw through the enemies", BuildGameScene,
+         RunSlashSim},
+    };
+    return modes;
+}
+
+const GameMode* FindGameMode(const std::string& id)
+{
+    if (id.empty())
+        return &GameModes().front();
+    for (const GameMode& mode : GameModes())
+        if (id == mode.id)
+            return &mode;
+    return nullptr;
+}
+
+const GameMode* GameModeOfScene(const std::string& sceneName)
+{
+    for (const GameMode& mode : GameModes())
+        if (sceneName == mode.scene)
+            return &mode;
+    return nullptr;
+}
+
+std::string KnownGameModes()
+{
+    std::string ids;
+    for (const GameMode& mode : GameModes())
+        ids += (ids.empty() ? "" : ", ") + std::string(mode.id);
+    return ids;
+}
+
+} // namespace game
