@@ -10,6 +10,11 @@ using std::suspend_never;
 } // namespace engine::coro
 #else
 #include <experimental/coroutine>
+// clang 14 warns at every co_await that the experimental names go away in 15, where <coroutine>
+// takes over above; until then they are the only ones there are.
+#if defined(__clang__)
+#pragma clang diagnostic ignored "-Wdeprecated-experimental-coroutine"
+#endif
 namespace engine::coro
 {
 using std::experimental::coroutine_handle;
