@@ -13,7 +13,7 @@ using engine::NetworkReachability;
 
 namespace
 {
-constexpr double FRAME = 1.0 / 60.0;
+constexpr double NETWORK_FRAME = 1.0 / 60.0;
 
 class NetworkManagerTest : public ::testing::Test
 {
@@ -68,7 +68,7 @@ TEST_F(NetworkManagerTest, ThePopupClosesWithinOnePollOfTheConnectionComingBack)
         network.Set(c.back);
         const double back = engine::Time::UnscaledNow();
         ASSERT_TRUE(scene.runner.RunUntil([&] { return !popup->ActiveSelf(); }, 600));
-        EXPECT_LE(engine::Time::UnscaledNow() - back, c.interval + FRAME);
+        EXPECT_LE(engine::Time::UnscaledNow() - back, c.interval + NETWORK_FRAME);
         EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
         EXPECT_FALSE(manager->IsPolling());
     }
