@@ -113,15 +113,12 @@ DesktopBackend::~DesktopBackend()
         SDL_Quit();
 }
 
-DesktopBackend::OpenResult DesktopBackend::Open(std::string& error)
+Status DesktopBackend::OpenWindow()
 {
     // Ours before the window system's: a signal then closes the game as the window's close button does.
     InstallQuitSignalHandlers();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-    {
-        error = std::string("no video driver: ") + SDL_GetError();
-        return OpenResult::NoDisplay;
-    }
+        return Status::Failure(std::string("no video driver: ") + SDL_GetError());
     m_SdlStarted = true;
 #ifdef TARVIX_GLES
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -141,16 +138,10 @@ DesktopBackend::OpenResult DesktopBackend::Open(std::string& error)
         SDL_CreateWindow(m_Options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                          height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!m_Window)
-    {
-        error = std::string("cannot open an OpenGL window: ") + SDL_GetError();
-        return OpenResult::NoDisplay;
-    }
+        return Status::Failure(std::string("cannot open an OpenGL window: ") + SDL_GetError());
     m_Context = SDL_GL_CreateContext(m_Window);
     if (!m_Context)
-    {
-        error = std::string("no OpenGL 3.3 context: ") + SDL_GetError();
-        return OpenResult::NoDisplay;
-    }
+        return Status::Failure(std::string("no OpenGL 3.3 context: ") + SDL_GetError());
     // TARVIX_UNCAPPED=1 runs as fast as it can, for measuring: no vsync, no pacing.
     const char* uncapped = std::getenv("TARVIX_UNCAPPED");
     m_Uncapped = uncapped && std::string(uncapped) == "1";
@@ -165,13 +156,22 @@ DesktopBackend::OpenResult DesktopBackend::Open(std::string& error)
     Log::Info(TAG, std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
                        reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + " (" +
                        SDL_GetCurrentVideoDriver() + ")");
+    return Status::Success();
+}
+
+Status DesktopBackend::StartRenderers()
+{
     m_Scene = std::make_unique<SceneRenderer>();
     m_Particles = std::make_unique<ParticleRenderer>();
     m_Overlay = std::make_unique<OverlayRenderer>();
-    if (!m_Scene->Init(error) || !m_Particles->Init(error) || !m_Overlay->Init(error))
-        return OpenResult::Failed;
+    if (Status started = m_Scene->Init(); !started)
+        return started;
+    if (Status started = m_Particles->Init(); !started)
+        return started;
+    if (Status started = m_Overlay->Init(); !started)
+        return started;
     LoadFont();
-    return OpenResult::Opened;
+    return Status::Success();
 }
 
 void DesktopBackend::LoadFont()
@@ -398,10 +398,9 @@ bool DesktopBackend::TakeShot(const std::string& name)
     SDL_GL_GetDrawableSize(m_Window, &drawableWidth, &drawableHeight);
     const std::filesystem::path dir = m_Options.screenshotDir.empty() ? "." : m_Options.screenshotDir;
     const std::string path = (dir / (name + ".png")).string();
-    std::string error;
-    if (!WriteScreenshot(path, drawableWidth, drawableHeight, error))
+    if (const Status written = WriteScreenshot(path, drawableWidth, drawableHeight); !written)
     {
-        Log::Error(TAG, "shot \"" + name + "\" not written: " + error);
+        Log::Error(TAG, "shot \"" + name + "\" not written: " + written.Error());
         return false;
     }
     Log::Info(TAG, "wrote " + path);

@@ -50,14 +50,10 @@ public:
     DesktopBackend(const DesktopBackend&) = delete;
     DesktopBackend& operator=(const DesktopBackend&) = delete;
 
-    enum class OpenResult
-    {
-        Opened,
-        NoDisplay, // no video driver or no OpenGL context
-        Failed,    // the context came up but the renderer did not
-    };
-    // Opens the window and the renderer; `error` says why not.
-    OpenResult Open(std::string& error);
+    // Opens the window and its OpenGL context; fails when there is no video driver or context.
+    Status OpenWindow();
+    // After OpenWindow: compiles the renderers and loads the font; fails when a shader does not build.
+    Status StartRenderers();
     // Runs until the world quits or the window closes. Returns a DESKTOP_EXIT_* code.
     int Run(ScriptPlayer script);
 

@@ -1,5 +1,6 @@
 #include "engine/desktop/GlProgram.h"
 
+#include <utility>
 #include <vector>
 
 namespace engine::desktop
@@ -21,7 +22,7 @@ std::string InfoLog(GLuint object, bool isProgram)
     return std::string(log.data());
 }
 
-GLuint Compile(GLenum kind, const char* body, std::string& error)
+Result<GLuint> Compile(GLenum kind, const char* body)
 {
     const GLuint shader = glCreateShader(kind);
     const char* parts[] = {ShaderPreamble(), body};
@@ -31,12 +32,12 @@ GLuint Compile(GLenum kind, const char* body, std::string& error)
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (!ok)
     {
-        error = std::string(kind == GL_VERTEX_SHADER ? "vertex" : "fragment") +
-                " shader: " + InfoLog(shader, false);
+        std::string error = std::string(kind == GL_VERTEX_SHADER ? "vertex" : "fragment") +
+                            " shader: " + InfoLog(shader, false);
         glDeleteShader(shader);
-        return 0;
+        return Result<GLuint>::Failure(std::move(error));
     }
-    return shader;
+    return Result<GLuint>::Success(shader);
 }
 } // namespace
 
@@ -55,37 +56,35 @@ GlProgram::~GlProgram()
         glDeleteProgram(m_Program);
 }
 
-bool GlProgram::Build(const std::string& name, const char* vertexBody, const char* fragmentBody,
-                      std::string& error)
+Status GlProgram::Build(const std::string& name, const char* vertexBody, const char* fragmentBody)
 {
-    std::string stageError;
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexBody, stageError);
-    const GLuint fragment = vertex ? Compile(GL_FRAGMENT_SHADER, fragmentBody, stageError) : 0;
-    if (!vertex || !fragment)
+    const Result<GLuint> vertex = Compile(GL_VERTEX_SHADER, vertexBody);
+    if (!vertex)
+        return Status::Failure(name + ": " + vertex.Error());
+    const Result<GLuint> fragment = Compile(GL_FRAGMENT_SHADER, fragmentBody);
+    if (!fragment)
     {
-        if (vertex)
-            glDeleteShader(vertex);
-        error = name + ": " + stageError;
-        return false;
+        glDeleteShader(vertex.Value());
+        return Status::Failure(name + ": " + fragment.Error());
     }
     const GLuint program = glCreateProgram();
-    glAttachShader(program, vertex);
-    glAttachShader(program, fragment);
+    glAttachShader(program, vertex.Value());
+    glAttachShader(program, fragment.Value());
     glLinkProgram(program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
+    glDeleteShader(vertex.Value());
+    glDeleteShader(fragment.Value());
     GLint ok = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &ok);
     if (!ok)
     {
-        error = name + ": link: " + InfoLog(program, true);
+        std::string error = name + ": link: " + InfoLog(program, true);
         glDeleteProgram(program);
-        return false;
+        return Status::Failure(std::move(error));
     }
     if (m_Program)
         glDeleteProgram(m_Program);
     m_Program = program;
-    return true;
+    return Status::Success();
 }
 
 } // namespace engine::desktop

@@ -2,6 +2,7 @@
 // A linked vertex + fragment shader pair. Shader bodies are written once, without a version line;
 // the line that fits the build ("#version 330 core" or "#version 300 es" with precision) is put
 // in front here.
+#include "engine/core/Result.h"
 #include "engine/desktop/GlHeaders.h"
 
 #include <string>
@@ -20,8 +21,8 @@ public:
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
 
-    // Compiles and links; on failure returns false with the driver's log in `error`.
-    bool Build(const std::string& name, const char* vertexBody, const char* fragmentBody, std::string& error);
+    // Compiles and links; a failure carries the driver's log.
+    Status Build(const std::string& name, const char* vertexBody, const char* fragmentBody);
     void Use() const { glUseProgram(m_Program); }
     // -1 for a uniform the driver optimised away (setting it is then harmless).
     GLint Uniform(const char* name) const { return glGetUniformLocation(m_Program, name); }

@@ -32,10 +32,10 @@ OverlayRenderer::~OverlayRenderer()
         glDeleteTextures(1, &m_Atlas);
 }
 
-bool OverlayRenderer::Init(std::string& error)
+Status OverlayRenderer::Init()
 {
-    if (!m_Program.Build("overlay", shaders::OVERLAY_VERTEX, shaders::OVERLAY_FRAGMENT, error))
-        return false;
+    if (Status built = m_Program.Build("overlay", shaders::OVERLAY_VERTEX, shaders::OVERLAY_FRAGMENT); !built)
+        return built;
     glGenVertexArrays(1, &m_VertexArray);
     glGenBuffers(1, &m_VertexBuffer);
     glBindVertexArray(m_VertexArray);
@@ -54,7 +54,7 @@ bool OverlayRenderer::Init(std::string& error)
     glGenTextures(1, &m_Atlas);
     const unsigned char blank = 0;
     UploadCoverage(m_Atlas, 1, 1, &blank);
-    return true;
+    return Status::Success();
 }
 
 Status OverlayRenderer::SetAtlas(const FontAtlasImage& atlas)

@@ -18,7 +18,7 @@ public:
     OverlayRenderer(const OverlayRenderer&) = delete;
     OverlayRenderer& operator=(const OverlayRenderer&) = delete;
 
-    bool Init(std::string& error);
+    Status Init();
     // Uploads the atlas the batch's glyph coordinates point into.
     Status SetAtlas(const FontAtlasImage& atlas);
     // The viewport must already cover the screen's rectangle in the window.

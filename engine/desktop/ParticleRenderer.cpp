@@ -17,10 +17,11 @@ ParticleRenderer::~ParticleRenderer()
         glDeleteBuffers(1, &m_VertexBuffer);
 }
 
-bool ParticleRenderer::Init(std::string& error)
+Status ParticleRenderer::Init()
 {
-    if (!m_Program.Build("particles", shaders::PARTICLE_VERTEX, shaders::PARTICLE_FRAGMENT, error))
-        return false;
+    if (Status built = m_Program.Build("particles", shaders::PARTICLE_VERTEX, shaders::PARTICLE_FRAGMENT);
+        !built)
+        return built;
     glGenVertexArrays(1, &m_VertexArray);
     glGenBuffers(1, &m_VertexBuffer);
     glBindVertexArray(m_VertexArray);
@@ -36,7 +37,7 @@ bool ParticleRenderer::Init(std::string& error)
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(Vertex, color)));
     glBindVertexArray(0);
-    return true;
+    return Status::Success();
 }
 
 void ParticleRenderer::Draw(const SceneView& view)

@@ -15,7 +15,7 @@ public:
     ParticleRenderer(const ParticleRenderer&) = delete;
     ParticleRenderer& operator=(const ParticleRenderer&) = delete;
 
-    bool Init(std::string& error);
+    Status Init();
     void Draw(const SceneView& view);
 
 private:

@@ -12,11 +12,6 @@ namespace engine::desktop
 {
 namespace
 {
-struct LineError
-{
-    std::string reason;
-};
-
 std::vector<std::string> Words(std::string_view line)
 {
     std::vector<std::string> words;
@@ -44,12 +39,12 @@ bool ToNumber(const std::string& word, double& out)
     return end == word.c_str() + word.size() && std::isfinite(out);
 }
 
-double Number(const std::string& word, const char* what)
+Result<double> Number(const std::string& word, const char* what)
 {
     double value = 0.0;
     if (!ToNumber(word, value))
-        throw LineError{std::string(what) + " \"" + word + "\" is not a number"};
-    return value;
+        return Result<double>::Failure(std::string(what) + " \"" + word + "\" is not a number");
+    return Result<double>::Success(value);
 }
 
 bool IsPlainName(const std::string& name)
@@ -182,78 +177,109 @@ bool VerbFromWord(const std::string& word, ScriptVerb& verb)
     return false;
 }
 
-// Reads one non-empty line into `step`; `fingerDown` carries the finger state between lines.
-void ParseLine(const std::vector<std::string>& words, const ScriptLimits& limits, double previousTime,
-               bool& fingerDown, ScriptStep& step)
+Status ReadTime(const std::string& word, double previousTime, ScriptStep& step)
 {
-    if (words[0] != "at" || words.size() < 3)
-        throw LineError{"expected \"at SECONDS ACTION ...\""};
-    step.time = Number(words[1], "time");
+    const Result<double> time = Number(word, "time");
+    if (!time)
+        return time.As<void>();
+    step.time = time.Value();
     if (step.time < 0.0)
-        throw LineError{"time " + words[1] + " is negative"};
+        return Status::Failure("time " + word + " is negative");
     if (step.time < previousTime)
     {
         std::ostringstream previous;
         previous << previousTime;
-        throw LineError{"time " + words[1] + " is before the previous line's " + previous.str() +
-                        " (times never go back)"};
+        return Status::Failure("time " + word + " is before the previous line's " + previous.str() +
+                               " (times never go back)");
     }
-    if (!VerbFromWord(words[2], step.verb))
-        throw LineError{"unknown action \"" + words[2] + "\": use down, move, up, key, shot or quit"};
+    return Status::Success();
+}
+
+// down, move and up: a point inside the window, with the finger state they need.
+Status ReadPointer(const std::vector<std::string>& words, const ScriptLimits& limits, bool& fingerDown,
+                   ScriptStep& step)
+{
+    const std::string& verb = words[2];
     const std::size_t arguments = words.size() - 3;
-    const std::string verb = words[2];
+    if (arguments != 2)
+        return Status::Failure(verb + " needs X Y in window pixels, got " + std::to_string(arguments) +
+                               " values");
+    const Result<double> x = Number(words[3], "x");
+    if (!x)
+        return x.As<void>();
+    const Result<double> y = Number(words[4], "y");
+    if (!y)
+        return y.As<void>();
+    step.x = static_cast<float>(x.Value());
+    step.y = static_cast<float>(y.Value());
+    const bool outside = step.x < 0.0f || step.y < 0.0f ||
+                         (limits.windowWidth > 0 && step.x >= static_cast<float>(limits.windowWidth)) ||
+                         (limits.windowHeight > 0 && step.y >= static_cast<float>(limits.windowHeight));
+    if (outside)
+    {
+        std::string reason = "point " + words[3] + " " + words[4] + " is outside the window";
+        if (limits.windowWidth > 0 && limits.windowHeight > 0)
+            reason +=
+                " (" + std::to_string(limits.windowWidth) + "x" + std::to_string(limits.windowHeight) + ")";
+        return Status::Failure(std::move(reason));
+    }
+    if (step.verb == ScriptVerb::Down && fingerDown)
+        return Status::Failure("down while the finger is already down: lift it with \"up\" first");
+    if (step.verb != ScriptVerb::Down && !fingerDown)
+        return Status::Failure(verb + " without a finger down: press it with \"down\" first");
+    fingerDown = step.verb != ScriptVerb::Up;
+    return Status::Success();
+}
+
+Status ReadKey(const std::vector<std::string>& words, const ScriptLimits& limits, ScriptStep& step)
+{
+    if (words.size() != 4)
+        return Status::Failure("key needs one NAME");
+    step.name = words[3];
+    const bool known = limits.keyNames.empty() ? IsPlainName(step.name)
+                                               : std::any_of(limits.keyNames.begin(), limits.keyNames.end(),
+                                                             [&](const std::string& k)
+                                                             { return SameIgnoringCase(k, step.name); });
+    return known ? Status::Success() : Status::Failure(UnknownKey(step.name, limits.keyNames));
+}
+
+Status ReadShot(const std::vector<std::string>& words, ScriptStep& step)
+{
+    if (words.size() != 4)
+        return Status::Failure("shot needs one NAME");
+    step.name = words[3];
+    if (!IsPlainName(step.name))
+        return Status::Failure("picture name \"" + step.name +
+                               "\" may use only letters, digits, '-', '_' and '.' (not first)");
+    return Status::Success();
+}
+
+// Reads one non-empty line into `step`; `fingerDown` carries the finger state between lines.
+Status ParseLine(const std::vector<std::string>& words, const ScriptLimits& limits, double previousTime,
+                 bool& fingerDown, ScriptStep& step)
+{
+    if (words[0] != "at" || words.size() < 3)
+        return Status::Failure("expected \"at SECONDS ACTION ...\"");
+    if (Status time = ReadTime(words[1], previousTime, step); !time)
+        return time;
+    if (!VerbFromWord(words[2], step.verb))
+        return Status::Failure("unknown action \"" + words[2] + "\": use down, move, up, key, shot or quit");
     switch (step.verb)
     {
     case ScriptVerb::Down:
     case ScriptVerb::Move:
     case ScriptVerb::Up:
-    {
-        if (arguments != 2)
-            throw LineError{verb + " needs X Y in window pixels, got " + std::to_string(arguments) +
-                            " values"};
-        step.x = static_cast<float>(Number(words[3], "x"));
-        step.y = static_cast<float>(Number(words[4], "y"));
-        const bool outside = step.x < 0.0f || step.y < 0.0f ||
-                             (limits.windowWidth > 0 && step.x >= static_cast<float>(limits.windowWidth)) ||
-                             (limits.windowHeight > 0 && step.y >= static_cast<float>(limits.windowHeight));
-        if (outside)
-        {
-            std::string reason = "point " + words[3] + " " + words[4] + " is outside the window";
-            if (limits.windowWidth > 0 && limits.windowHeight > 0)
-                reason += " (" + std::to_string(limits.windowWidth) + "x" +
-                          std::to_string(limits.windowHeight) + ")";
-            throw LineError{reason};
-        }
-        if (step.verb == ScriptVerb::Down && fingerDown)
-            throw LineError{"down while the finger is already down: lift it with \"up\" first"};
-        if (step.verb != ScriptVerb::Down && !fingerDown)
-            throw LineError{verb + " without a finger down: press it with \"down\" first"};
-        fingerDown = step.verb != ScriptVerb::Up;
-        break;
-    }
+        return ReadPointer(words, limits, fingerDown, step);
     case ScriptVerb::Key:
-        if (arguments != 1)
-            throw LineError{"key needs one NAME"};
-        step.name = words[3];
-        if (limits.keyNames.empty()
-                ? !IsPlainName(step.name)
-                : std::none_of(limits.keyNames.begin(), limits.keyNames.end(),
-                               [&](const std::string& k) { return SameIgnoringCase(k, step.name); }))
-            throw LineError{UnknownKey(step.name, limits.keyNames)};
-        break;
+        return ReadKey(words, limits, step);
     case ScriptVerb::Shot:
-        if (arguments != 1)
-            throw LineError{"shot needs one NAME"};
-        step.name = words[3];
-        if (!IsPlainName(step.name))
-            throw LineError{"picture name \"" + step.name +
-                            "\" may use only letters, digits, '-', '_' and '.' (not first)"};
-        break;
+        return ReadShot(words, step);
     case ScriptVerb::Quit:
-        if (arguments != 0)
-            throw LineError{"quit takes nothing after it"};
-        break;
+        if (words.size() != 3)
+            return Status::Failure("quit takes nothing after it");
+        return Status::Success();
     }
+    return Status::Success();
 }
 } // namespace
 
@@ -277,14 +303,9 @@ const char* ScriptVerbName(ScriptVerb verb)
     return "?";
 }
 
-std::string ScriptParseResult::Message() const
+Result<PlayScript> ParsePlayScript(std::string_view text, const ScriptLimits& limits)
 {
-    return errorLine > 0 ? "line " + std::to_string(errorLine) + ": " + error : error;
-}
-
-ScriptParseResult ParsePlayScript(std::string_view text, const ScriptLimits& limits)
-{
-    ScriptParseResult result;
+    PlayScript script;
     double previousTime = 0.0;
     bool fingerDown = false;
     int lineNumber = 0;
@@ -303,34 +324,20 @@ ScriptParseResult ParsePlayScript(std::string_view text, const ScriptLimits& lim
             continue;
         ScriptStep step;
         step.line = lineNumber;
-        try
-        {
-            ParseLine(words, limits, previousTime, fingerDown, step);
-        }
-        catch (const LineError& e)
-        {
-            result.errorLine = lineNumber;
-            result.error = e.reason;
-            result.script.steps.clear();
-            return result;
-        }
+        if (const Status read = ParseLine(words, limits, previousTime, fingerDown, step); !read)
+            return Result<PlayScript>::Failure("line " + std::to_string(lineNumber) + ": " + read.Error());
         previousTime = step.time;
-        result.script.steps.push_back(std::move(step));
+        script.steps.push_back(std::move(step));
     }
-    result.ok = true;
-    return result;
+    return Result<PlayScript>::Success(std::move(script));
 }
 
-ScriptParseResult LoadPlayScript(const std::string& path, const ScriptLimits& limits)
+Result<PlayScript> LoadPlayScript(const std::string& path, const ScriptLimits& limits)
 {
     // A regular file of a sane size only: a FIFO would hang the start, /dev/zero would fill memory.
     Result<std::string> text = ReadWholeFile(path, FileKind::Script);
     if (!text)
-    {
-        ScriptParseResult result;
-        result.error = text.Error();
-        return result;
-    }
+        return text.As<PlayScript>();
     return ParsePlayScript(text.Value(), limits);
 }
 

@@ -14,6 +14,8 @@
 // blank lines are fine. A bad line is refused with its number and the reason. One finger only:
 // down, then moves, then up. While the script runs it alone drives the pointer; after its last
 // line (without a quit) the game goes on by hand.
+#include "engine/core/Result.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,18 +60,8 @@ struct ScriptLimits
     std::vector<std::string> keyNames;
 };
 
-struct ScriptParseResult
-{
-    bool ok = false;
-    PlayScript script;
-    int errorLine = 0; // 0: the file itself (unreadable)
-    std::string error;
-
-    // "line 3: <reason>", or the reason alone for errorLine 0.
-    std::string Message() const;
-};
-
-ScriptParseResult ParsePlayScript(std::string_view text, const ScriptLimits& limits = {});
-ScriptParseResult LoadPlayScript(const std::string& path, const ScriptLimits& limits = {});
+// A refused line fails with "line 3: <reason>"; an unreadable file with the reason alone.
+Result<PlayScript> ParsePlayScript(std::string_view text, const ScriptLimits& limits = {});
+Result<PlayScript> LoadPlayScript(const std::string& path, const ScriptLimits& limits = {});
 
 } // namespace engine::desktop

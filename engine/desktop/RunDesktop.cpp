@@ -46,13 +46,13 @@ int RunDesktop(World& world, const DesktopOptions& options)
         limits.windowWidth = options.windowWidth;
         limits.windowHeight = options.windowHeight;
         limits.keyNames = KnownKeyNames();
-        const ScriptParseResult parsed = LoadPlayScript(options.scriptPath, limits);
-        if (!parsed.ok)
+        const Result<PlayScript> parsed = LoadPlayScript(options.scriptPath, limits);
+        if (!parsed)
         {
-            Log::Error(TAG, options.scriptPath + ": " + parsed.Message());
+            Log::Error(TAG, options.scriptPath + ": " + parsed.Error());
             return DESKTOP_EXIT_BAD_SCRIPT;
         }
-        player = ScriptPlayer(parsed.script);
+        player = ScriptPlayer(parsed.Value());
     }
     if (!HasDisplay())
     {
@@ -61,16 +61,14 @@ int RunDesktop(World& world, const DesktopOptions& options)
         return DESKTOP_EXIT_NO_DISPLAY;
     }
     DesktopBackend backend(world, options);
-    std::string error;
-    switch (backend.Open(error))
+    if (const Status opened = backend.OpenWindow(); !opened)
     {
-    case DesktopBackend::OpenResult::Opened:
-        break;
-    case DesktopBackend::OpenResult::NoDisplay:
-        Log::Error(TAG, "no display: " + error);
+        Log::Error(TAG, "no display: " + opened.Error());
         return DESKTOP_EXIT_NO_DISPLAY;
-    case DesktopBackend::OpenResult::Failed:
-        Log::Error(TAG, "renderer did not start: " + error);
+    }
+    if (const Status started = backend.StartRenderers(); !started)
+    {
+        Log::Error(TAG, "renderer did not start: " + started.Error());
         return DESKTOP_EXIT_FAILED;
     }
     // Destroyed before the backend, which shuts SDL down.

@@ -18,10 +18,10 @@ SceneRenderer::~SceneRenderer()
         glDeleteBuffers(1, &m_LineBuffer);
 }
 
-bool SceneRenderer::Init(std::string& error)
+Status SceneRenderer::Init()
 {
-    if (!m_Program.Build("scene", shaders::SCENE_VERTEX, shaders::SCENE_FRAGMENT, error))
-        return false;
+    if (Status built = m_Program.Build("scene", shaders::SCENE_VERTEX, shaders::SCENE_FRAGMENT); !built)
+        return built;
     glGenVertexArrays(1, &m_LineArray);
     glGenBuffers(1, &m_LineBuffer);
     glBindVertexArray(m_LineArray);
@@ -30,7 +30,7 @@ bool SceneRenderer::Init(std::string& error)
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(glm::vec3), nullptr);
     glDisableVertexAttribArray(1); // lines are unlit; the normal is a constant
     glBindVertexArray(0);
-    return true;
+    return Status::Success();
 }
 
 void SceneRenderer::Draw(const SceneView& view)

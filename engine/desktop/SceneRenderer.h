@@ -16,7 +16,7 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    bool Init(std::string& error);
+    Status Init();
     // The viewport must already cover the screen's rectangle in the window.
     void Draw(const SceneView& view);
     MeshCache& Meshes() { return m_Meshes; }

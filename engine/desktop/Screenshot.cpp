@@ -11,22 +11,16 @@
 namespace engine::desktop
 {
 
-bool WriteScreenshot(const std::string& path, int width, int height, std::string& error)
+Status WriteScreenshot(const std::string& path, int width, int height)
 {
     if (width <= 0 || height <= 0)
-    {
-        error = "the window has no pixels to write";
-        return false;
-    }
+        return Status::Failure("the window has no pixels to write");
     const std::filesystem::path target(path);
     std::error_code ec;
     if (target.has_parent_path())
         std::filesystem::create_directories(target.parent_path(), ec);
     if (ec)
-    {
-        error = "cannot create " + target.parent_path().string() + ": " + ec.message();
-        return false;
-    }
+        return Status::Failure("cannot create " + target.parent_path().string() + ": " + ec.message());
     const auto w = static_cast<std::size_t>(width);
     const auto h = static_cast<std::size_t>(height);
     std::vector<unsigned char> rgba(w * h * 4);
@@ -39,11 +33,8 @@ bool WriteScreenshot(const std::string& path, int width, int height, std::string
             for (std::size_t c = 0; c < 3; ++c)
                 rgb[(row * w + col) * 3 + c] = rgba[((h - 1 - row) * w + col) * 4 + c];
     if (!stbi_write_png(path.c_str(), width, height, 3, rgb.data(), width * 3))
-    {
-        error = "cannot write " + path;
-        return false;
-    }
-    return true;
+        return Status::Failure("cannot write " + path);
+    return Status::Success();
 }
 
 } // namespace engine::desktop

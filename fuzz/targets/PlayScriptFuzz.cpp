@@ -8,15 +8,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::desktop::ScriptLimits limits;
     limits.windowWidth = 540;
     limits.windowHeight = 960;
-    const engine::desktop::ScriptParseResult result =
+    const engine::Result<engine::desktop::PlayScript> result =
         engine::desktop::ParsePlayScript(std::string_view(reinterpret_cast<const char*>(data), size), limits);
-    if (!result.ok)
+    if (!result)
     {
-        fuzz::Require(!result.error.empty());
+        fuzz::Require(!result.Error().empty());
         return 0;
     }
     double last = 0.0;
-    for (const engine::desktop::ScriptStep& step : result.script.steps)
+    for (const engine::desktop::ScriptStep& step : result.Value().steps)
     {
         fuzz::Require(step.time >= last);
         last = step.time;

@@ -10,16 +10,16 @@ namespace
 {
 TEST(PlayScript, ReadsEveryActionWithItsTimeAndLine)
 {
-    const ScriptParseResult r = ParsePlayScript("# a tap, a key and a picture\n"
-                                                "\n"
-                                                "at 0.5 down 100 200\n"
-                                                "at 0.5 move 110.5 220   # drag\n"
-                                                "at 1   up 120 230\n"
-                                                "\tat 1.25 key Escape\r\n"
-                                                "at 2 shot title-screen_1\n"
-                                                "at 3 quit");
-    ASSERT_TRUE(r.ok) << r.Message();
-    const auto& s = r.script.steps;
+    const engine::Result<PlayScript> r = ParsePlayScript("# a tap, a key and a picture\n"
+                                                         "\n"
+                                                         "at 0.5 down 100 200\n"
+                                                         "at 0.5 move 110.5 220   # drag\n"
+                                                         "at 1   up 120 230\n"
+                                                         "\tat 1.25 key Escape\r\n"
+                                                         "at 2 shot title-screen_1\n"
+                                                         "at 3 quit");
+    ASSERT_TRUE(r.Ok()) << r.Error();
+    const auto& s = r.Value().steps;
     ASSERT_EQ(s.size(), 6u);
     EXPECT_EQ(s[0].verb, ScriptVerb::Down);
     EXPECT_EQ(s[0].time, 0.5);
@@ -40,9 +40,9 @@ TEST(PlayScript, ReadsEveryActionWithItsTimeAndLine)
 
 TEST(PlayScript, AnEmptyScriptIsFine)
 {
-    const ScriptParseResult r = ParsePlayScript("\n# nothing to do\n   \n");
-    EXPECT_TRUE(r.ok);
-    EXPECT_TRUE(r.script.steps.empty());
+    const engine::Result<PlayScript> r = ParsePlayScript("\n# nothing to do\n   \n");
+    EXPECT_TRUE(r.Ok());
+    EXPECT_TRUE(r.Value().steps.empty());
 }
 
 struct BadLine
@@ -61,12 +61,10 @@ TEST_P(PlayScriptRefuses, NamingTheLineAndTheReason)
     ScriptLimits limits;
     limits.windowWidth = 540;
     limits.windowHeight = 960;
-    const ScriptParseResult r = ParsePlayScript(GetParam().text, limits);
-    EXPECT_FALSE(r.ok);
-    EXPECT_TRUE(r.script.steps.empty()) << "nothing of a refused script is kept";
-    EXPECT_EQ(r.errorLine, GetParam().line) << r.Message();
-    EXPECT_NE(r.Message().find(GetParam().reason), std::string::npos) << r.Message();
-    EXPECT_EQ(r.Message().rfind("line " + std::to_string(GetParam().line) + ": ", 0), 0u) << r.Message();
+    const engine::Result<PlayScript> r = ParsePlayScript(GetParam().text, limits);
+    EXPECT_FALSE(r.Ok());
+    EXPECT_NE(r.Error().find(GetParam().reason), std::string::npos) << r.Error();
+    EXPECT_EQ(r.Error().rfind("line " + std::to_string(GetParam().line) + ": ", 0), 0u) << r.Error();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -96,7 +94,7 @@ TEST(PlayScript, AnUnknownKeyIsRefusedWithTheClosestAndAllTheKnownOnes)
     ScriptLimits limits;
     limits.keyNames = {"A",     "B",      "C",  "D",  "E",  "1",  "2",  "3",
                        "Space", "Escape", "F1", "F2", "F3", "F4", "F12"};
-    EXPECT_TRUE(ParsePlayScript("at 1 key Space\nat 2 key escape", limits).ok) << "case does not matter";
+    EXPECT_TRUE(ParsePlayScript("at 1 key Space\nat 2 key escape", limits).Ok()) << "case does not matter";
     const struct
     {
         const char* line;
@@ -110,28 +108,28 @@ TEST(PlayScript, AnUnknownKeyIsRefusedWithTheClosestAndAllTheKnownOnes)
     };
     for (const auto& c : cases)
     {
-        const ScriptParseResult r = ParsePlayScript(c.line, limits);
-        EXPECT_FALSE(r.ok);
-        EXPECT_EQ(r.Message().rfind(c.message, 0), 0u) << r.Message();
+        const engine::Result<PlayScript> r = ParsePlayScript(c.line, limits);
+        EXPECT_FALSE(r.Ok());
+        EXPECT_EQ(r.Error().rfind(c.message, 0), 0u) << r.Error();
     }
 }
 
 TEST(PlayScript, WithoutLimitsAnyPointInFrontOfTheOriginIsFine)
 {
-    EXPECT_TRUE(ParsePlayScript("at 0 down 5000 9000\nat 0 up 0 0").ok);
+    EXPECT_TRUE(ParsePlayScript("at 0 down 5000 9000\nat 0 up 0 0").Ok());
 }
 
 TEST(PlayScript, LoadsAFileOrSaysItCannot)
 {
     tests::TempDir dir;
     const auto path = dir.WriteFile("play.txt", "at 0.1 shot a\nat 0.2 quit\n");
-    const ScriptParseResult r = LoadPlayScript(path.string());
-    ASSERT_TRUE(r.ok) << r.Message();
-    EXPECT_EQ(r.script.steps.size(), 2u);
+    const engine::Result<PlayScript> r = LoadPlayScript(path.string());
+    ASSERT_TRUE(r.Ok()) << r.Error();
+    EXPECT_EQ(r.Value().steps.size(), 2u);
 
-    const ScriptParseResult missing = LoadPlayScript((dir / "missing.txt").string());
-    EXPECT_FALSE(missing.ok);
-    EXPECT_EQ(missing.errorLine, 0);
-    EXPECT_NE(missing.Message().find("cannot read the script"), std::string::npos);
+    const engine::Result<PlayScript> missing = LoadPlayScript((dir / "missing.txt").string());
+    EXPECT_FALSE(missing.Ok());
+    EXPECT_EQ(missing.Error().rfind("cannot read the script", 0), 0u)
+        << "no line number: " << missing.Error();
 }
 } // namespace

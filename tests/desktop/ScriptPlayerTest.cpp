@@ -8,9 +8,9 @@ namespace
 {
 ScriptPlayer PlayerFor(const char* text)
 {
-    const ScriptParseResult r = ParsePlayScript(text);
-    EXPECT_TRUE(r.ok) << r.Message();
-    return ScriptPlayer(r.script);
+    const engine::Result<PlayScript> r = ParsePlayScript(text);
+    EXPECT_TRUE(r.Ok()) << r.Error();
+    return ScriptPlayer(r.Ok() ? r.Value() : PlayScript{});
 }
 
 std::string Verbs(const std::vector<ScriptStep>& batch)
