@@ -48,13 +48,13 @@ struct NavScene
         std::vector<const game::SlashPiece*> pieces;
         for (const auto& piece : longest->pieces)
             pieces.push_back(piece.get());
-        std::string error;
-        const std::shared_ptr<engine::NavMeshData> data = game::BakeLevelNavMesh(pieces, error);
-        if (!data || !engine::NavMesh::AddNavMeshData(data).Valid())
+        const auto baked = game::BakeLevelNavMesh(pieces);
+        if (!baked || !engine::NavMesh::AddNavMeshData(baked.Value()).Valid())
         {
-            problem = "the level bakes no navigation data: " + error;
+            problem = "the level bakes no navigation data: " + baked.Error();
             return;
         }
+        const std::shared_ptr<engine::NavMeshData>& data = baked.Value();
         // Points on the ground over the level's whole length, as taps give them: on the mesh or
         // beside it, within the agent's search box of it (so Detour alone finds a path as well).
         std::mt19937 random(11);

@@ -19,33 +19,26 @@ InstalledNavMesh::InstalledNavMesh(int id, std::shared_ptr<const NavMeshData> da
 {
 }
 
-std::unique_ptr<InstalledNavMesh> InstalledNavMesh::Create(int id, std::shared_ptr<const NavMeshData> data,
-                                                           std::string& error)
+Result<std::unique_ptr<InstalledNavMesh>> InstalledNavMesh::Create(int id,
+                                                                   std::shared_ptr<const NavMeshData> data)
 {
+    using Installed = Result<std::unique_ptr<InstalledNavMesh>>;
     std::unique_ptr<InstalledNavMesh> installed(new InstalledNavMesh(id, std::move(data)));
     installed->m_Mesh = dtAllocNavMesh();
     installed->m_Query = dtAllocNavMeshQuery();
     if (!installed->m_Mesh || !installed->m_Query)
-    {
-        error = "out of memory installing navigation data";
-        return nullptr;
-    }
+        return Installed::Failure("out of memory installing navigation data");
     // Our own copy, kept until the mesh is freed: Detour writes into it but does not own it.
     installed->m_Tile = installed->m_Data->GetImpl().tile;
     dtStatus status =
         installed->m_Mesh->init(installed->m_Tile.data(), static_cast<int>(installed->m_Tile.size()), 0);
     if (dtStatusFailed(status))
-    {
-        error = fmt::format("Detour refused the navigation data (status {:#x})", status);
-        return nullptr;
-    }
+        return Installed::Failure(fmt::format("Detour refused the navigation data (status {:#x})", status));
     status = installed->m_Query->init(installed->m_Mesh, MAX_SEARCH_NODES);
     if (dtStatusFailed(status))
-    {
-        error = fmt::format("Detour could not set up queries on the navigation data (status {:#x})", status);
-        return nullptr;
-    }
-    return installed;
+        return Installed::Failure(
+            fmt::format("Detour could not set up queries on the navigation data (status {:#x})", status));
+    return Installed::Success(std::move(installed));
 }
 
 InstalledNavMesh::~InstalledNavMesh()

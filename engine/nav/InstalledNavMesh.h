@@ -24,9 +24,8 @@ struct NavPoint
 class InstalledNavMesh
 {
 public:
-    // nullptr with `error` set when Detour refuses the data.
-    static std::unique_ptr<InstalledNavMesh> Create(int id, std::shared_ptr<const NavMeshData> data,
-                                                    std::string& error);
+    // Fails when Detour refuses the data.
+    static Result<std::unique_ptr<InstalledNavMesh>> Create(int id, std::shared_ptr<const NavMeshData> data);
     ~InstalledNavMesh();
     InstalledNavMesh(const InstalledNavMesh&) = delete;
     InstalledNavMesh& operator=(const InstalledNavMesh&) = delete;

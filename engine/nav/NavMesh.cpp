@@ -80,11 +80,12 @@ NavMeshDataInstance AddNavMeshData(const std::shared_ptr<NavMeshData>& data)
         Log::Error(TAG, "AddNavMeshData: " + baked.Error() + "; nothing is installed");
         return {};
     }
-    std::string error;
     NavMeshDataInstance instance;
-    instance.id = NavMeshWorld::Of(*world).Add(data, error);
-    if (instance.id == 0)
-        Log::Error(TAG, "AddNavMeshData: " + error);
+    const Result<int> added = NavMeshWorld::Of(*world).Add(data);
+    if (added)
+        instance.id = added.Value();
+    else
+        Log::Error(TAG, "AddNavMeshData: " + added.Error());
     return instance;
 }
 

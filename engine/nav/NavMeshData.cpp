@@ -56,77 +56,63 @@ bool Finite(const glm::vec3& v)
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
-bool CheckSetting(std::string_view field, float value, float lowest, bool lowestAllowed, std::string& error)
+Status CheckSetting(std::string_view field, float value, float lowest, bool lowestAllowed)
 {
     if (std::isfinite(value) && (value > lowest || (lowestAllowed && value == lowest)))
-        return true;
-    error = fmt::format("NavMeshBuildSettings.{} is {}: it must be {} {}", field, value,
-                        lowestAllowed ? "at least" : "above", lowest);
-    return false;
+        return Status::Success();
+    return Status::Failure(fmt::format("NavMeshBuildSettings.{} is {}: it must be {} {}", field, value,
+                                       lowestAllowed ? "at least" : "above", lowest));
 }
 
-bool ValidateSettings(const NavMeshBuildSettings& s, std::string& error)
+Status ValidateSettings(const NavMeshBuildSettings& s)
 {
-    if (!CheckSetting("cellSize", s.cellSize, 0.0f, false, error) ||
-        !CheckSetting("cellHeight", s.cellHeight, 0.0f, false, error) ||
-        !CheckSetting("agentHeight", s.agentHeight, 0.0f, false, error) ||
-        !CheckSetting("agentRadius", s.agentRadius, 0.0f, true, error) ||
-        !CheckSetting("agentMaxClimb", s.agentMaxClimb, 0.0f, true, error) ||
-        !CheckSetting("agentMaxSlope", s.agentMaxSlope, 0.0f, true, error))
-        return false;
-    if (s.agentMaxSlope >= 90.0f)
+    const struct
     {
-        error = fmt::format("NavMeshBuildSettings.agentMaxSlope is {}: it must be below 90 degrees",
-                            s.agentMaxSlope);
-        return false;
-    }
+        std::string_view field;
+        float value;
+        bool zeroAllowed;
+    } positive[] = {
+        {"cellSize", s.cellSize, false},          {"cellHeight", s.cellHeight, false},
+        {"agentHeight", s.agentHeight, false},    {"agentRadius", s.agentRadius, true},
+        {"agentMaxClimb", s.agentMaxClimb, true}, {"agentMaxSlope", s.agentMaxSlope, true},
+    };
+    for (const auto& setting : positive)
+        if (Status checked = CheckSetting(setting.field, setting.value, 0.0f, setting.zeroAllowed); !checked)
+            return checked;
+    if (s.agentMaxSlope >= 90.0f)
+        return Status::Failure(fmt::format(
+            "NavMeshBuildSettings.agentMaxSlope is {}: it must be below 90 degrees", s.agentMaxSlope));
     // Recast needs an agent at least three cells tall to tell floors from ceilings.
     if (std::ceil(s.agentHeight / s.cellHeight) < 3.0f)
-    {
-        error = fmt::format("NavMeshBuildSettings.agentHeight is {}: it must be at least three times "
-                            "cellHeight ({}); lower cellHeight",
-                            s.agentHeight, s.cellHeight);
-        return false;
-    }
+        return Status::Failure(
+            fmt::format("NavMeshBuildSettings.agentHeight is {}: it must be at least three times "
+                        "cellHeight ({}); lower cellHeight",
+                        s.agentHeight, s.cellHeight));
     if (std::ceil(s.agentRadius / s.cellSize) >= 255.0f)
-    {
-        error =
+        return Status::Failure(
             fmt::format("NavMeshBuildSettings.agentRadius is {}: it must be under 255 times cellSize ({}); "
                         "raise cellSize",
-                        s.agentRadius, s.cellSize);
-        return false;
-    }
-    return true;
+                        s.agentRadius, s.cellSize));
+    return Status::Success();
 }
 
-bool ValidateGeometry(const NavMeshGeometry& g, std::string& error)
+Status ValidateGeometry(const NavMeshGeometry& g)
 {
     if (g.indices.empty())
-    {
-        error = "NavMeshGeometry has no triangles: add walkable surfaces before baking";
-        return false;
-    }
+        return Status::Failure("NavMeshGeometry has no triangles: add walkable surfaces before baking");
     if (g.indices.size() % 3 != 0)
-    {
-        error = fmt::format("NavMeshGeometry.indices has {} entries: it must hold three per triangle",
-                            g.indices.size());
-        return false;
-    }
+        return Status::Failure(fmt::format(
+            "NavMeshGeometry.indices has {} entries: it must hold three per triangle", g.indices.size()));
     for (std::size_t i = 0; i < g.indices.size(); ++i)
         if (g.indices[i] < 0 || static_cast<std::size_t>(g.indices[i]) >= g.vertices.size())
-        {
-            error = fmt::format("NavMeshGeometry.indices[{}] is {}: there are {} vertices", i, g.indices[i],
-                                g.vertices.size());
-            return false;
-        }
+            return Status::Failure(fmt::format("NavMeshGeometry.indices[{}] is {}: there are {} vertices", i,
+                                               g.indices[i], g.vertices.size()));
     for (std::size_t i = 0; i < g.vertices.size(); ++i)
         if (!Finite(g.vertices[i]))
-        {
-            error = fmt::format("NavMeshGeometry.vertices[{}] is ({}, {}, {}): coordinates must be finite", i,
-                                g.vertices[i].x, g.vertices[i].y, g.vertices[i].z);
-            return false;
-        }
-    return true;
+            return Status::Failure(
+                fmt::format("NavMeshGeometry.vertices[{}] is ({}, {}, {}): coordinates must be finite", i,
+                            g.vertices[i].x, g.vertices[i].y, g.vertices[i].z));
+    return Status::Success();
 }
 
 std::string NothingWalkable(const NavMeshBuildSettings& s)
@@ -165,8 +151,11 @@ Status NavMeshData::Bake() const
     if (m_Later)
     {
         const std::unique_ptr<Later> later = std::move(m_Later);
-        if (const std::shared_ptr<NavMeshData> baked = Build(later->geometry, later->settings, m_BakeError))
-            m_Impl = std::move(baked->m_Impl);
+        Result<std::shared_ptr<NavMeshData>> baked = Build(later->geometry, later->settings);
+        if (baked)
+            m_Impl = std::move(baked.Value()->m_Impl);
+        else
+            m_BakeError = baked.Error();
     }
     return m_BakeError.empty() ? Status::Success() : Status::Failure(m_BakeError);
 }
@@ -191,12 +180,14 @@ glm::vec3 NavMeshData::BoundsMax() const
     return GetImpl().boundsMax;
 }
 
-std::shared_ptr<NavMeshData> NavMeshData::Build(const NavMeshGeometry& geometry,
-                                                const NavMeshBuildSettings& settings, std::string& error)
+Result<std::shared_ptr<NavMeshData>> NavMeshData::Build(const NavMeshGeometry& geometry,
+                                                        const NavMeshBuildSettings& settings)
 {
-    error.clear();
-    if (!ValidateSettings(settings, error) || !ValidateGeometry(geometry, error))
-        return nullptr;
+    using Built = Result<std::shared_ptr<NavMeshData>>;
+    if (Status valid = ValidateSettings(settings); !valid)
+        return valid.As<std::shared_ptr<NavMeshData>>();
+    if (Status valid = ValidateGeometry(geometry); !valid)
+        return valid.As<std::shared_ptr<NavMeshData>>();
 
     const float cs = settings.cellSize;
     const float ch = settings.cellHeight;
@@ -215,25 +206,17 @@ std::shared_ptr<NavMeshData> NavMeshData::Build(const NavMeshGeometry& geometry,
     int width = 0, height = 0;
     rcCalcGridSize(bmin, bmax, cs, &width, &height);
     if (width < 1 || height < 1)
-    {
-        error = NothingWalkable(settings) + "; the geometry has no area seen from above";
-        return nullptr;
-    }
+        return Built::Failure(NothingWalkable(settings) + "; the geometry has no area seen from above");
     if (width > MAX_CELLS_PER_SIDE || height > MAX_CELLS_PER_SIDE)
-    {
-        error =
+        return Built::Failure(
             fmt::format("the geometry spans {} x {} cells of NavMeshBuildSettings.cellSize {}: at most {} "
                         "per side; raise cellSize",
-                        width, height, cs, MAX_CELLS_PER_SIDE);
-        return nullptr;
-    }
+                        width, height, cs, MAX_CELLS_PER_SIDE));
     if ((bmax[1] - bmin[1]) / ch > static_cast<float>(RC_SPAN_MAX_HEIGHT))
-    {
-        error = fmt::format("the geometry is {} high, over {} cells of NavMeshBuildSettings.cellHeight {}; "
-                            "raise cellHeight",
-                            bmax[1] - bmin[1], RC_SPAN_MAX_HEIGHT, ch);
-        return nullptr;
-    }
+        return Built::Failure(
+            fmt::format("the geometry is {} high, over {} cells of NavMeshBuildSettings.cellHeight {}; "
+                        "raise cellHeight",
+                        bmax[1] - bmin[1], RC_SPAN_MAX_HEIGHT, ch));
 
     BakeContext ctx;
     std::vector<unsigned char> areas(static_cast<std::size_t>(triangleCount), RC_NULL_AREA);
@@ -242,75 +225,42 @@ std::shared_ptr<NavMeshData> NavMeshData::Build(const NavMeshGeometry& geometry,
 
     RecastPtr<rcHeightfield> solid(rcAllocHeightfield());
     if (!solid || !rcCreateHeightfield(&ctx, *solid, width, height, bmin, bmax, cs, ch))
-    {
-        error = StepFailed("creating the heightfield", ctx);
-        return nullptr;
-    }
+        return Built::Failure(StepFailed("creating the heightfield", ctx));
     if (!rcRasterizeTriangles(&ctx, verts, vertexCount, tris, areas.data(), triangleCount, *solid,
                               walkableClimb))
-    {
-        error = StepFailed("rasterising the triangles", ctx);
-        return nullptr;
-    }
+        return Built::Failure(StepFailed("rasterising the triangles", ctx));
     rcFilterLowHangingWalkableObstacles(&ctx, walkableClimb, *solid);
     rcFilterLedgeSpans(&ctx, walkableHeight, walkableClimb, *solid);
     rcFilterWalkableLowHeightSpans(&ctx, walkableHeight, *solid);
 
     RecastPtr<rcCompactHeightfield> compact(rcAllocCompactHeightfield());
     if (!compact || !rcBuildCompactHeightfield(&ctx, walkableHeight, walkableClimb, *solid, *compact))
-    {
-        error = StepFailed("compacting the heightfield", ctx);
-        return nullptr;
-    }
+        return Built::Failure(StepFailed("compacting the heightfield", ctx));
     solid.reset();
     // The later steps fail on empty input instead of returning an empty mesh.
     if (compact->spanCount == 0)
-    {
-        error = NothingWalkable(settings);
-        return nullptr;
-    }
+        return Built::Failure(NothingWalkable(settings));
     if (walkableRadius > 0 && !rcErodeWalkableArea(&ctx, walkableRadius, *compact))
-    {
-        error = StepFailed("eroding by the agent radius", ctx);
-        return nullptr;
-    }
+        return Built::Failure(StepFailed("eroding by the agent radius", ctx));
     if (!rcBuildDistanceField(&ctx, *compact) ||
         !rcBuildRegions(&ctx, *compact, 0, MIN_REGION_CELLS, MERGE_REGION_CELLS))
-    {
-        error = StepFailed("building regions", ctx);
-        return nullptr;
-    }
+        return Built::Failure(StepFailed("building regions", ctx));
 
     RecastPtr<rcContourSet> contours(rcAllocContourSet());
     if (!contours ||
         !rcBuildContours(&ctx, *compact, MAX_SIMPLIFICATION_ERROR, static_cast<int>(12.0f / cs), *contours))
-    {
-        error = StepFailed("tracing contours", ctx);
-        return nullptr;
-    }
+        return Built::Failure(StepFailed("tracing contours", ctx));
     if (contours->nconts == 0)
-    {
-        error = NothingWalkable(settings);
-        return nullptr;
-    }
+        return Built::Failure(NothingWalkable(settings));
 
     RecastPtr<rcPolyMesh> polys(rcAllocPolyMesh());
     if (!polys || !rcBuildPolyMesh(&ctx, *contours, MAX_VERTS_PER_POLY, *polys))
-    {
-        error = StepFailed("building polygons", ctx);
-        return nullptr;
-    }
+        return Built::Failure(StepFailed("building polygons", ctx));
     if (polys->npolys == 0)
-    {
-        error = NothingWalkable(settings);
-        return nullptr;
-    }
+        return Built::Failure(NothingWalkable(settings));
     RecastPtr<rcPolyMeshDetail> detail(rcAllocPolyMeshDetail());
     if (!detail || !rcBuildPolyMeshDetail(&ctx, *polys, *compact, cs * 6.0f, ch, *detail))
-    {
-        error = StepFailed("building the height detail", ctx);
-        return nullptr;
-    }
+        return Built::Failure(StepFailed("building the height detail", ctx));
     for (int i = 0; i < polys->npolys; ++i)
         polys->flags[i] = polys->areas[i] == RC_WALKABLE_AREA ? WALKABLE_FLAG : 0;
 
@@ -340,12 +290,10 @@ std::shared_ptr<NavMeshData> NavMeshData::Build(const NavMeshGeometry& geometry,
     unsigned char* tileData = nullptr;
     int tileSize = 0;
     if (!dtCreateNavMeshData(&params, &tileData, &tileSize))
-    {
-        error = fmt::format("navigation bake failed while packing {} polygons and {} vertices for Detour; "
-                            "raise NavMeshBuildSettings.cellSize",
-                            polys->npolys, polys->nverts);
-        return nullptr;
-    }
+        return Built::Failure(
+            fmt::format("navigation bake failed while packing {} polygons and {} vertices for Detour; "
+                        "raise NavMeshBuildSettings.cellSize",
+                        polys->npolys, polys->nverts));
 
     std::shared_ptr<NavMeshData> data(new NavMeshData());
     Impl& impl = *data->m_Impl;
@@ -362,7 +310,7 @@ std::shared_ptr<NavMeshData> NavMeshData::Build(const NavMeshGeometry& geometry,
         impl.boundsMin = i == 0 ? corner : glm::min(impl.boundsMin, corner);
         impl.boundsMax = i == 0 ? corner : glm::max(impl.boundsMax, corner);
     }
-    return data;
+    return Built::Success(std::move(data));
 }
 
 } // namespace engine

@@ -41,10 +41,10 @@ public:
     NavMeshData(const NavMeshData&) = delete;
     NavMeshData& operator=(const NavMeshData&) = delete;
 
-    // Bakes the geometry; nullptr with `error` set when nothing walkable comes out or the input
-    // is bad (no triangles, indices out of range, settings out of range).
-    static std::shared_ptr<NavMeshData> Build(const NavMeshGeometry& geometry,
-                                              const NavMeshBuildSettings& settings, std::string& error);
+    // Bakes the geometry; fails when nothing walkable comes out or the input is bad (no triangles,
+    // indices out of range, settings out of range).
+    static Result<std::shared_ptr<NavMeshData>> Build(const NavMeshGeometry& geometry,
+                                                      const NavMeshBuildSettings& settings);
     // The same bake, left until the data is first needed (installed, or asked for its polygons or
     // bounds), so data made for many levels costs nothing until one is played. A bake that fails
     // then leaves the data empty: installing it logs the bake's error and installs nothing.

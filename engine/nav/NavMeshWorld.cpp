@@ -56,15 +56,15 @@ const InstalledNavMesh* NavMeshWorld::NearestMesh(const glm::vec3& position, Nav
     return best;
 }
 
-int NavMeshWorld::Add(std::shared_ptr<const NavMeshData> data, std::string& error)
+Result<int> NavMeshWorld::Add(std::shared_ptr<const NavMeshData> data)
 {
     const int id = LastId() + 1;
-    std::unique_ptr<InstalledNavMesh> installed = InstalledNavMesh::Create(id, std::move(data), error);
+    Result<std::unique_ptr<InstalledNavMesh>> installed = InstalledNavMesh::Create(id, std::move(data));
     if (!installed)
-        return 0;
+        return installed.As<int>();
     LastId() = id;
-    m_Meshes.push_back(std::move(installed));
-    return id;
+    m_Meshes.push_back(std::move(installed).Value());
+    return Result<int>::Success(id);
 }
 
 bool NavMeshWorld::Remove(int id)

@@ -29,8 +29,8 @@ public:
     NavMeshWorld(const NavMeshWorld&) = delete;
     NavMeshWorld& operator=(const NavMeshWorld&) = delete;
 
-    // The new handle's id (ids are never reused, in any world), or 0 with `error` set.
-    int Add(std::shared_ptr<const NavMeshData> data, std::string& error);
+    // The new handle's id (ids are never reused, in any world).
+    Result<int> Add(std::shared_ptr<const NavMeshData> data);
     bool Remove(int id);
     void RemoveAll() { m_Meshes.clear(); }
     bool Contains(int id) const;

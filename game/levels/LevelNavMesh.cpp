@@ -62,10 +62,10 @@ engine::NavMeshGeometry LevelGround(const std::vector<const SlashPiece*>& pieces
 }
 } // namespace
 
-std::shared_ptr<engine::NavMeshData> BakeLevelNavMesh(const std::vector<const SlashPiece*>& pieces,
-                                                      std::string& error)
+engine::Result<std::shared_ptr<engine::NavMeshData>>
+BakeLevelNavMesh(const std::vector<const SlashPiece*>& pieces)
 {
-    return engine::NavMeshData::Build(LevelGround(pieces), engine::NavMeshBuildSettings{}, error);
+    return engine::NavMeshData::Build(LevelGround(pieces), engine::NavMeshBuildSettings{});
 }
 
 std::shared_ptr<engine::NavMeshData> LevelNavMeshOnFirstUse(const std::vector<const SlashPiece*>& pieces)

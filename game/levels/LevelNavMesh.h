@@ -3,6 +3,7 @@
 // the pieces are chained the way the spline-mode level build chains them (each one starts where
 // the previous one's path ends, facing along that path's end), and the tops of their ground boxes
 // become the walkable surface.
+#include "engine/core/Result.h"
 #include "game/templates/SlashPiece.h"
 
 #include <glm/glm.hpp>
@@ -29,9 +30,9 @@ struct PiecePose
 // they are read), so a piece only ever turns about the vertical.
 std::vector<PiecePose> ChainPieces(const std::vector<const SlashPiece*>& pieces);
 
-// Null with `error` set when nothing walkable comes out.
-std::shared_ptr<engine::NavMeshData> BakeLevelNavMesh(const std::vector<const SlashPiece*>& pieces,
-                                                      std::string& error);
+// Fails when nothing walkable comes out.
+engine::Result<std::shared_ptr<engine::NavMeshData>>
+BakeLevelNavMesh(const std::vector<const SlashPiece*>& pieces);
 // The same data, baked when first needed (see NavMeshData::BuildOnFirstUse).
 std::shared_ptr<engine::NavMeshData> LevelNavMeshOnFirstUse(const std::vector<const SlashPiece*>& pieces);
 

@@ -100,14 +100,20 @@ void ReadLevel(engine::AssetReader& entry, SlashLevelList& list, const std::vect
         std::vector<const SlashPiece*> pieces;
         for (const auto& piece : level.pieces)
             pieces.push_back(piece.get());
-        std::string error;
         auto config = std::make_shared<Tarvix::Tech::HCLevelConfig>();
         config->m_Name = level.name;
-        config->NavMeshData =
-            bake == NavBake::AtLoad ? BakeLevelNavMesh(pieces, error) : LevelNavMeshOnFirstUse(pieces);
-        if (!config->NavMeshData)
-            entry.FieldError("pieces",
-                             fmt::format("the ground of these pieces bakes no navigation data: {}", error));
+        if (bake == NavBake::AtLoad)
+        {
+            const auto baked = BakeLevelNavMesh(pieces);
+            if (baked)
+                config->NavMeshData = baked.Value();
+            else
+                entry.FieldError(
+                    "pieces",
+                    fmt::format("the ground of these pieces bakes no navigation data: {}", baked.Error()));
+        }
+        else
+            config->NavMeshData = LevelNavMeshOnFirstUse(pieces);
         for (const auto& piece : level.pieces)
         {
             Tarvix::Tech::HCLevelConfig::Configuration configuration;

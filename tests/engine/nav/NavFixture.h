@@ -19,10 +19,9 @@ namespace navtest
 inline std::shared_ptr<engine::NavMeshData> Bake(const engine::NavMeshGeometry& geometry,
                                                  const engine::NavMeshBuildSettings& settings = {})
 {
-    std::string error;
-    auto data = engine::NavMeshData::Build(geometry, settings, error);
-    EXPECT_TRUE(data) << error;
-    return data;
+    auto data = engine::NavMeshData::Build(geometry, settings);
+    EXPECT_TRUE(data) << data.Error();
+    return data ? data.Value() : nullptr;
 }
 
 // A 10 x 10 floor from the origin.

@@ -107,9 +107,9 @@ class NavMeshDataBadInput : public ::testing::TestWithParam<BadInput>
 TEST_P(NavMeshDataBadInput, FailsWithAClearError)
 {
     const BadInput& c = GetParam();
-    std::string error;
-    EXPECT_EQ(NavMeshData::Build(c.geometry, c.settings, error), nullptr);
-    EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+    const auto built = NavMeshData::Build(c.geometry, c.settings);
+    ASSERT_FALSE(built);
+    EXPECT_NE(built.Error().find(c.expected), std::string::npos) << built.Error();
 }
 
 const float NaN = std::numeric_limits<float>::quiet_NaN();

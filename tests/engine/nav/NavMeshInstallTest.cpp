@@ -111,8 +111,9 @@ TEST_F(NavMeshInstall, DataBakedOnFirstUseIsTheSameOnceInstalled)
 TEST_F(NavMeshInstall, DataThatBakesNothingOnFirstUseSaysWhyAndInstallsNothing)
 {
     NavMeshGeometry nothing; // no triangles
-    std::string error;
-    EXPECT_EQ(NavMeshData::Build(nothing, {}, error), nullptr);
+    const auto built = NavMeshData::Build(nothing, {});
+    ASSERT_FALSE(built);
+    const std::string error = built.Error();
     std::shared_ptr<NavMeshData> later = NavMeshData::BuildOnFirstUse(nothing, {});
     LogCapture log;
     EXPECT_FALSE(NavMesh::AddNavMeshData(later).Valid());

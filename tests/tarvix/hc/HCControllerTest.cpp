@@ -85,10 +85,9 @@ std::shared_ptr<engine::NavMeshData> Floor()
 {
     engine::NavMeshGeometry geometry;
     geometry.AddBoxTop({-5, -1, -5}, {5, 0, 5});
-    std::string error;
-    auto data = engine::NavMeshData::Build(geometry, engine::NavMeshBuildSettings{}, error);
-    EXPECT_TRUE(data) << error;
-    return data;
+    auto data = engine::NavMeshData::Build(geometry, engine::NavMeshBuildSettings{});
+    EXPECT_TRUE(data) << data.Error();
+    return data ? data.Value() : nullptr;
 }
 } // namespace
 
