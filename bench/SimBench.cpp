@@ -41,11 +41,10 @@ void BM_Sim100Levels(benchmark::State& state)
         game::LevelPlay play(session, runner, options);
         for (int i = 0; i < 100; ++i)
         {
-            std::string error;
-            const auto result = play.PlayNext(error);
+            const auto result = play.PlayNext();
             if (!result)
             {
-                state.SkipWithError(error.c_str());
+                state.SkipWithError(result.Error().c_str());
                 return;
             }
             ++levels;
@@ -99,11 +98,10 @@ void BM_Monkey1000Levels(benchmark::State& state)
             game::LevelPlay play(session, runner, options);
             for (int i = 0; i < LEVELS_FROM_EACH; ++i)
             {
-                std::string error;
-                const auto result = play.PlayNext(error);
+                const auto result = play.PlayNext();
                 if (!result)
                 {
-                    state.SkipWithError(error.c_str());
+                    state.SkipWithError(result.Error().c_str());
                     return;
                 }
                 ++levels;

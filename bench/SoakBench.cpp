@@ -179,11 +179,10 @@ void BM_Soak(benchmark::State& state)
                      ResidentMiB()});
 
                 play.GetBot().SetGoal(goals() % 4 == 0 ? game::BotGoal::Lose : game::BotGoal::Win);
-                std::string error;
-                const auto result = play.PlayNext(error);
+                const auto result = play.PlayNext();
                 if (!result)
                 {
-                    state.SkipWithError(error.c_str());
+                    state.SkipWithError(result.Error().c_str());
                     return;
                 }
                 ++levels;

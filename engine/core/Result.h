@@ -25,6 +25,10 @@ public:
     const T& Value() const& { return *m_Value; }
     T&& Value() && { return std::move(*m_Value); }
     T ValueOr(T fallback) const { return m_Value ? *m_Value : std::move(fallback); }
+    T* operator->() { return &*m_Value; }
+    const T* operator->() const { return &*m_Value; }
+    T& operator*() & { return *m_Value; }
+    const T& operator*() const& { return *m_Value; }
 
     // Empty on success.
     const std::string& Error() const { return m_Error; }

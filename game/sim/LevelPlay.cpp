@@ -22,7 +22,7 @@ LevelPlay::LevelPlay(GameSession& session, engine::HeadlessRunner& runner, const
 
 LevelPlay::~LevelPlay() = default;
 
-std::optional<LevelResult> LevelPlay::PlayNext(std::string& error)
+engine::Result<LevelResult> LevelPlay::PlayNext()
 {
     const int limit = static_cast<int>(std::ceil(m_Options.levelSeconds / m_Runner.FrameStep()));
     // The monkey plays from the end screen on: its taps there lead to the next level.
@@ -36,10 +36,8 @@ std::optional<LevelResult> LevelPlay::PlayNext(std::string& error)
                                       return m_Watch.InLevel();
                                   },
                                   limit))
-    {
-        error = "no level became ready to start (no start button within the time limit)";
-        return std::nullopt;
-    }
+        return engine::Result<LevelResult>::Failure(
+            "no level became ready to start (no start button within the time limit)");
     std::optional<LevelResult> result;
     m_Runner.RunUntil(
         [&]
@@ -54,7 +52,7 @@ std::optional<LevelResult> LevelPlay::PlayNext(std::string& error)
         result = m_Watch.Abandon();
         result->seed = m_Options.seed;
     }
-    return result;
+    return engine::Result<LevelResult>::Success(std::move(*result));
 }
 
 void LevelPlay::Continue(const LevelResult& result)

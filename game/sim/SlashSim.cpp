@@ -25,11 +25,10 @@ int RunSlashSim(SimContext& context)
     int stuck = 0;
     for (int played = 0; played < options.levels; ++played)
     {
-        std::string error;
-        std::optional<LevelResult> result = play.PlayNext(error);
+        engine::Result<LevelResult> result = play.PlayNext();
         if (!result)
         {
-            std::fprintf(stderr, "tarvix sim: %s\n", error.c_str());
+            std::fprintf(stderr, "tarvix sim: %s\n", result.Error().c_str());
             return 2;
         }
         int rank = 0;

@@ -51,9 +51,8 @@ TEST(LevelLoopTest, ThreeWinsAndALossThroughTheRealScreens)
             if (i == 3)
                 play.GetBot().SetGoal(game::BotGoal::Lose);
             pause.enabled = i == 1; // the second level's end screen must come while time stands still
-            std::string error;
-            const std::optional<game::LevelResult> result = play.PlayNext(error);
-            ASSERT_TRUE(result) << error;
+            const engine::Result<game::LevelResult> result = play.PlayNext();
+            ASSERT_TRUE(result) << result.Error();
             results.push_back(*result);
             engine::Time::SetTimeScale(1.0f);
             if (i < 3)

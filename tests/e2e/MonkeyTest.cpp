@@ -55,9 +55,8 @@ TEST_P(MonkeyTest, EveryLevelEndsWhateverTheMonkeyDoes)
         // This level, then the one its end screen leads to.
         for (int played = 0; played < 2; ++played)
         {
-            std::string error;
-            const std::optional<game::LevelResult> result = play.PlayNext(error);
-            ASSERT_TRUE(result) << "seed " << seed << ": " << error;
+            const engine::Result<game::LevelResult> result = play.PlayNext();
+            ASSERT_TRUE(result) << "seed " << seed << ": " << result.Error();
             EXPECT_FALSE(result->stuck) << game::OutcomeLine(*result);
             if (played == 0)
             {
@@ -84,9 +83,8 @@ TEST(MonkeyStuckTest, ALevelThatOutlastsItsTimeIsReportedStuckWithItsSeed)
     engine::HeadlessRunner runner(session.World(), options.frameStep);
     session.Start(0);
     game::LevelPlay play(session, runner, options);
-    std::string error;
-    const std::optional<game::LevelResult> result = play.PlayNext(error);
-    ASSERT_TRUE(result) << error;
+    const engine::Result<game::LevelResult> result = play.PlayNext();
+    ASSERT_TRUE(result) << result.Error();
     ASSERT_TRUE(result->stuck);
     const nlohmann::json line = nlohmann::json::parse(game::OutcomeLine(*result));
     EXPECT_EQ(line["level"], 1);
@@ -98,8 +96,8 @@ TEST(MonkeyStuckTest, ALevelThatOutlastsItsTimeIsReportedStuckWithItsSeed)
     // The run goes on: the scene is loaded again and the next level can start.
     play.Continue(*result);
     options.levelSeconds = 180.0;
-    const std::optional<game::LevelResult> next = play.PlayNext(error);
-    ASSERT_TRUE(next) << error;
+    const engine::Result<game::LevelResult> next = play.PlayNext();
+    ASSERT_TRUE(next) << next.Error();
     EXPECT_EQ(next->level, 1);
     session.Close();
 }

@@ -37,9 +37,8 @@ TEST(RewardScreenTest, AWonLevelTakesTheMultiplierAndASceneSwitchMidFlightLosesN
     engine::HeadlessRunner runner(session.World(), options.frameStep);
     session.Start(0);
     game::LevelPlay play(session, runner, options);
-    std::string error;
-    const std::optional<game::LevelResult> result = play.PlayNext(error);
-    ASSERT_TRUE(result) << error;
+    const engine::Result<game::LevelResult> result = play.PlayNext();
+    ASSERT_TRUE(result) << result.Error();
     ASSERT_TRUE(result->won);
 
     engine::World& world = session.World();

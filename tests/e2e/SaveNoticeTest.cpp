@@ -54,9 +54,8 @@ TEST(SaveNoticeTest, AWinThatCannotBeSavedShowsTheNoticeUntilTheSavesGoThroughAg
     // The folder goes away under the running game, as a removed card or a broken mount would.
     std::filesystem::rename(data, away);
     dir.WriteFile("data", "not a folder");
-    std::string error;
-    const std::optional<game::LevelResult> won = play.PlayNext(error);
-    ASSERT_TRUE(won) << error;
+    const engine::Result<game::LevelResult> won = play.PlayNext();
+    ASSERT_TRUE(won) << won.Error();
     ASSERT_TRUE(won->won);
     runner.Run(1);
     const NoticeSeen failing = ReadNotice(session.World());
@@ -66,8 +65,8 @@ TEST(SaveNoticeTest, AWinThatCannotBeSavedShowsTheNoticeUntilTheSavesGoThroughAg
     std::filesystem::remove(data);
     std::filesystem::rename(away, data);
     play.Continue(*won);
-    const std::optional<game::LevelResult> next = play.PlayNext(error);
-    ASSERT_TRUE(next) << error; // the win's coins store the settings again
+    const engine::Result<game::LevelResult> next = play.PlayNext();
+    ASSERT_TRUE(next) << next.Error(); // the win's coins store the settings again
     runner.Run(1);
     EXPECT_FALSE(ReadNotice(session.World()).shown);
     session.Close();

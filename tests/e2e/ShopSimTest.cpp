@@ -20,9 +20,8 @@ TEST(ShopSimTest, UpgradesAreBoughtAndTheBooksBalance)
     int lastRank = 0;
     for (int level = 1; level <= 5; ++level)
     {
-        std::string error;
-        const auto result = play.PlayNext(error);
-        ASSERT_TRUE(result) << error;
+        const auto result = play.PlayNext();
+        ASSERT_TRUE(result) << result.Error();
         ASSERT_TRUE(result->won);
         const int rank = shopper.RankAfterLevel(true);
         if (lastRank)

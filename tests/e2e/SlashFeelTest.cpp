@@ -222,9 +222,8 @@ TEST(SlashFeelTest, AGunnerFiresNoBulletOnceTheLevelIsLost)
     game::SimOptions options;
     options.bot = game::BotGoal::Lose;
     game::LevelPlay play(game.Session(), game.Runner(), options);
-    std::string error;
-    const std::optional<game::LevelResult> result = play.PlayNext(error);
-    ASSERT_TRUE(result) << error;
+    const engine::Result<game::LevelResult> result = play.PlayNext();
+    ASSERT_TRUE(result) << result.Error();
     ASSERT_FALSE(result->won);
 
     // A fresh shot spends its first frame on the muzzle before it is sent: none may appear while the
@@ -306,8 +305,8 @@ TEST(SlashFeelTest, EveryFightIsFramedClearOfTheHud)
                     faults.push_back("level " + std::to_string(level) + ": " + fault);
             });
         game::LevelPlay play(game.Session(), game.Runner(), game::SimOptions());
-        std::string error;
-        ASSERT_TRUE(play.PlayNext(error)) << error;
+        const auto played = play.PlayNext();
+        ASSERT_TRUE(played) << played.Error();
         game.Runner().SetBeforeFrame({});
     }
     EXPECT_GE(checked, levels);

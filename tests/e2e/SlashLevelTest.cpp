@@ -55,9 +55,8 @@ TEST(SlashLevelTest, TheBotWinsTheFirstLevelThroughTheButtonsAndAFinger)
         engine::HeadlessRunner runner(session.World(), options.frameStep);
         session.Start(0);
         game::LevelPlay play(session, runner, options);
-        std::string error;
-        const std::optional<game::LevelResult> result = play.PlayNext(error);
-        ASSERT_TRUE(result) << error;
+        const engine::Result<game::LevelResult> result = play.PlayNext();
+        ASSERT_TRUE(result) << result.Error();
 
         EXPECT_EQ(result->level, 1);
         EXPECT_TRUE(result->won);
@@ -102,9 +101,8 @@ TEST(SlashLevelTest, ALosingBotWaitsForTheBulletOnAGunLevel)
         TarvixSDK::Instance()->GetManager<EventManager>()->StartListening(Bindings::Events::OnPlayerDead,
                                                                           subscription);
         game::LevelPlay play(session, runner, options);
-        std::string error;
-        const std::optional<game::LevelResult> result = play.PlayNext(error);
-        ASSERT_TRUE(result) << error;
+        const engine::Result<game::LevelResult> result = play.PlayNext();
+        ASSERT_TRUE(result) << result.Error();
         TarvixSDK::Instance()->GetManager<EventManager>()->StopListening(Bindings::Events::OnPlayerDead,
                                                                          subscription);
 

@@ -36,11 +36,10 @@ HeardLevel PlayAndListen(game::BotGoal goal, int level, bool soundOn)
     engine::HeadlessRunner runner(session.World(), options.frameStep);
     session.Start(0);
     game::LevelPlay play(session, runner, options);
-    std::string error;
-    const std::optional<game::LevelResult> result = play.PlayNext(error);
-    EXPECT_TRUE(result) << error;
+    const engine::Result<game::LevelResult> result = play.PlayNext();
+    EXPECT_TRUE(result) << result.Error();
     runner.Run(10); // the end screen's jingle comes with it
-    HeardLevel heard{result.value_or(game::LevelResult{}), recorder.Sounds()};
+    HeardLevel heard{result.ValueOr(game::LevelResult{}), recorder.Sounds()};
     session.Close();
     engine::Audio::SetMuted(false);
     return heard;

@@ -26,9 +26,8 @@ TEST(WinStarsLeaderBoardTest, AWonLevelGrantsStarsAndTheBoardShowsTheClimb)
     engine::HeadlessRunner runner{session.World(), game::SimOptions{}.frameStep};
     session.Start(0);
     game::LevelPlay play(session, runner, game::SimOptions{});
-    std::string error;
-    const auto result = play.PlayNext(error);
-    ASSERT_TRUE(result) << error;
+    const auto result = play.PlayNext();
+    ASSERT_TRUE(result) << result.Error();
     ASSERT_TRUE(runner.RunUntil(
         [&]
         {
