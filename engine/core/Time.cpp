@@ -1,6 +1,6 @@
 #include "engine/core/Time.h"
 
-#include <cassert>
+#include "engine/core/Assert.h"
 
 namespace engine
 {
@@ -23,7 +23,7 @@ void Time::SetTimeScale(float scale)
 
 void Time::SetFixedDeltaTime(float step)
 {
-    assert(step > 0.0f && "the fixed step must be positive");
+    TARVIX_ASSERT(step > 0.0f, "the fixed step must be positive");
     if (step > 0.0f)
         State().fixedDeltaTime = step;
 }

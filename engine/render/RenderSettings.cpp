@@ -1,11 +1,11 @@
 #include "engine/render/RenderSettings.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 
 #include <algorithm>
-#include <cassert>
 
 namespace engine
 {
@@ -34,7 +34,7 @@ RenderSettings& RenderSettings::Of(World& world)
 RenderSettings& RenderSettings::Current()
 {
     World* world = World::Current();
-    assert(world && "RenderSettings::Current needs a world");
+    TARVIX_ASSERT(world, "RenderSettings::Current needs a world");
     return Of(*world);
 }
 

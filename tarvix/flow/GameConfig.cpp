@@ -1,7 +1,5 @@
 #include "flow/GameConfig.h"
 
-#include <stdexcept>
-
 namespace Tarvix::Tech
 {
 
@@ -12,12 +10,10 @@ void GameConfig::Init()
         m_ObjectDict[entry.ObjectKey] = entry;
 }
 
-const ObjectTemplate& GameConfig::GetTemplateFor(const std::string& objectKey) const
+const ObjectTemplate* GameConfig::FindTemplateFor(const std::string& objectKey) const
 {
     auto it = m_ObjectDict.find(objectKey);
-    if (it == m_ObjectDict.end())
-        throw std::out_of_range("GameConfig: no level-object template under the key \"" + objectKey + "\"");
-    return it->second.Template;
+    return it == m_ObjectDict.end() ? nullptr : &it->second.Template;
 }
 
 void GameConfig::AddToObjectDB(ObjectEntry entry)

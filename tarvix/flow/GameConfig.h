@@ -37,9 +37,8 @@ public:
     // Rebuilds the lookup from ObjectDB; a later entry with the same key wins.
     void Init();
     bool HasTemplateFor(const std::string& objectKey) const { return m_ObjectDict.count(objectKey) > 0; }
-    // The key must exist (level data is checked at load): a missing key throws std::out_of_range
-    // naming it.
-    const ObjectTemplate& GetTemplateFor(const std::string& objectKey) const;
+    // nullptr when no entry has the key.
+    const ObjectTemplate* FindTemplateFor(const std::string& objectKey) const;
     // Appends when the key is not in the lookup yet; the lookup follows at the next Init.
     void AddToObjectDB(ObjectEntry entry);
 

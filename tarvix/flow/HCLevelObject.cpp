@@ -9,8 +9,6 @@
 #include "slash/DefaultEnemy.h"
 #include "slash/GunEnemy.h"
 
-#include <stdexcept>
-
 namespace Tarvix::Tech
 {
 namespace
@@ -89,12 +87,8 @@ void HCLevelObject::HandleSplineBuild(Tarvix::Tech::GameConfig& gameConfig)
 engine::SceneObject* HCLevelObject::Instantiate(Tarvix::Tech::GameConfig& gameConfig,
                                                 const std::string& objectKey)
 {
-    const ObjectTemplate* objectTemplate = nullptr;
-    try
-    {
-        objectTemplate = &gameConfig.GetTemplateFor(objectKey);
-    }
-    catch (const std::out_of_range&)
+    const ObjectTemplate* objectTemplate = gameConfig.FindTemplateFor(objectKey);
+    if (!objectTemplate)
     {
         engine::Log::Error(TAG, "piece \"" + GetSceneObject().Name() + "\": ObjectKey \"" + objectKey +
                                     "\" is not in the GameConfig catalogue; the object is skipped");

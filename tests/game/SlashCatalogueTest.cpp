@@ -82,9 +82,10 @@ TEST_P(SlashCatalogueTest, TheKeyBuildsAVisibleObjectOnItsLayerWithItsComponents
     const Entry& entry = GetParam();
     engine::World world;
     auto catalogue = game::MakeSlashCatalogue();
-    ASSERT_TRUE(catalogue->HasTemplateFor(entry.key));
+    const Tarvix::Tech::ObjectTemplate* found = catalogue->FindTemplateFor(entry.key);
+    ASSERT_NE(found, nullptr);
     engine::SceneObject* parent = world.CreateObject("Parent");
-    engine::SceneObject* object = catalogue->GetTemplateFor(entry.key)(parent);
+    engine::SceneObject* object = (*found)(parent);
     ASSERT_NE(object, nullptr);
     EXPECT_EQ(object->Parent(), parent);
     EXPECT_EQ(object->Layer(), entry.layer);

@@ -4,8 +4,12 @@
 
 #include "Modules/SDK-Module/WrapAround.h"
 
+#include "engine/core/Log.h"
+
 #include <fmt/format.h>
-#include <stdexcept>
+
+#include <algorithm>
+#include <string_view>
 
 namespace Tarvix::Tech
 {
@@ -38,13 +42,26 @@ void Helper::CancelRoutine(engine::RoutineHandle handle)
     TarvixSDK::Instance()->StopRoutine(handle);
 }
 
+namespace
+{
+// A limit that can never wrap leaves the number inside [lowest, highest] (untouched when the range
+// is empty), so a bad setting replays the last entry instead of leaving the list.
+int ClampedAfterBadLimit(std::string_view what, int current, int lowest, int highest, int loopAfter,
+                         std::string_view unit)
+{
+    engine::Log::Error("Helper",
+                       fmt::format("{}: the loop-after {} {} must be at least 0 and below the {} "
+                                   "count {}; {} {} is kept within the list",
+                                   what, unit, loopAfter, unit, highest - lowest + 1, unit, current));
+    return highest < lowest ? current : std::clamp(current, lowest, highest);
+}
+} // namespace
+
 int Helper::GetResolvedLevelNumber(int currentLevelNumber, int maxLevelNumber, int levelToLoopAfterMax)
 {
     if (levelToLoopAfterMax < 0 || levelToLoopAfterMax >= maxLevelNumber)
-        throw std::invalid_argument(
-            fmt::format("GetResolvedLevelNumber: the loop-after level {} must be at least 0 "
-                        "and below the level count {}",
-                        levelToLoopAfterMax, maxLevelNumber));
+        return ClampedAfterBadLimit("GetResolvedLevelNumber", currentLevelNumber, 1, maxLevelNumber,
+                                    levelToLoopAfterMax, "level");
     const long long period = maxLevelNumber - levelToLoopAfterMax;
     return static_cast<int>(currentLevelNumber -
                             detail::PeriodsAbove(currentLevelNumber, maxLevelNumber, period) * period);
@@ -53,10 +70,8 @@ int Helper::GetResolvedLevelNumber(int currentLevelNumber, int maxLevelNumber, i
 int Helper::GetResolvedPaletteIndex(int currentIndex, int maxLength, int indexToLoopAfter)
 {
     if (indexToLoopAfter < 0 || indexToLoopAfter >= maxLength)
-        throw std::invalid_argument(
-            fmt::format("GetResolvedPaletteIndex: the loop-after index {} must be at least 0 "
-                        "and below the palette count {}",
-                        indexToLoopAfter, maxLength));
+        return ClampedAfterBadLimit("GetResolvedPaletteIndex", currentIndex, 0, maxLength - 1,
+                                    indexToLoopAfter, "index");
     const long long period = maxLength - indexToLoopAfter;
     // "while index >= length" is "while index > length - 1".
     return static_cast<int>(currentIndex -

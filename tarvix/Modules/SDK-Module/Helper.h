@@ -20,9 +20,11 @@ public:
     static engine::Routine AfterSeconds(float time, std::function<void()> action);
     static engine::Routine AfterOneFrame(std::function<void()> action);
 
-    // Levels levelToLoopAfterMax+1 .. maxLevelNumber repeat. Needs 0 <= levelToLoopAfterMax < maxLevelNumber.
+    // Levels levelToLoopAfterMax+1 .. maxLevelNumber repeat. Needs 0 <= levelToLoopAfterMax < maxLevelNumber;
+    // otherwise logs an error and keeps the number within 1 .. maxLevelNumber.
     static int GetResolvedLevelNumber(int currentLevelNumber, int maxLevelNumber, int levelToLoopAfterMax);
-    // Zero-based: indices indexToLoopAfter .. maxLength-1 repeat. Needs 0 <= indexToLoopAfter < maxLength.
+    // Zero-based: indices indexToLoopAfter .. maxLength-1 repeat. Needs 0 <= indexToLoopAfter < maxLength;
+    // otherwise logs an error and keeps the index within 0 .. maxLength-1.
     static int GetResolvedPaletteIndex(int currentIndex, int maxLength, int indexToLoopAfter);
 };
 

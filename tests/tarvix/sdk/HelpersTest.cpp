@@ -3,6 +3,7 @@
 #include "Modules/SDK-Module/SerializedDictionary.h"
 #include "Modules/SDK-Module/TarvixSDK.h"
 #include "engine/core/Headless.h"
+#include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -54,9 +55,20 @@ TEST(ConstantsTest, WrapAroundRejectsLimitsThatNeverTerminate)
               "the loop-from level 0 must be between 1 and the level count 10");
     EXPECT_FALSE(Constants::GetLoopingNumber(11, 10, 11));
     EXPECT_FALSE(Constants::GetLoopingNumber(1, 0, 1));
-    EXPECT_THROW(Helper::GetResolvedLevelNumber(11, 10, 10), std::invalid_argument);
-    EXPECT_THROW(Helper::GetResolvedLevelNumber(11, 10, -1), std::invalid_argument);
-    EXPECT_THROW(Helper::GetResolvedPaletteIndex(6, 5, 5), std::invalid_argument);
+}
+
+TEST(ConstantsTest, ResolvingWithALimitThatNeverWrapsLogsAndStaysInTheList)
+{
+    engine::LogCapture log;
+    EXPECT_EQ(Helper::GetResolvedLevelNumber(11, 10, 10), 10);
+    EXPECT_EQ(Helper::GetResolvedLevelNumber(11, 10, -1), 10);
+    EXPECT_EQ(Helper::GetResolvedLevelNumber(4, 10, 10), 4);
+    EXPECT_EQ(Helper::GetResolvedPaletteIndex(6, 5, 5), 4);
+    EXPECT_EQ(Helper::GetResolvedPaletteIndex(3, 0, 0), 3) << "nothing to resolve against";
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "the loop-after level 10 must be at least 0 and below the "
+                                                 "level count 10"),
+              2);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "GetResolvedPaletteIndex"), 2);
 }
 
 TEST(ConstantsTest, ShortMoneyForm)
