@@ -55,8 +55,7 @@ protected:
 
         engine::NavMeshGeometry floor;
         floor.AddBoxTop({-20, -0.5f, -20}, {20, 0, 20});
-        std::string error;
-        engine::NavMesh::AddNavMeshData(engine::NavMeshData::Build(floor, {}, error));
+        engine::NavMesh::AddNavMeshData(engine::NavMeshData::Build(floor, {}).ValueOr(nullptr));
 
         engine::SceneObject* character = world.CreateObject("Character");
         agent = character->AddComponent<engine::NavMeshAgent>();
