@@ -6,6 +6,7 @@
 #include "engine/core/AssetDir.h"
 #include "game/levels/SlashLevelList.h"
 #include "game/templates/SlashCatalogue.h"
+#include "game/validate/IdleValidate.h"
 #include "game/validate/PaletteValidate.h"
 #include "game/validate/ShopValidate.h"
 #include "game/validate/UpgradeValidate.h"
@@ -118,6 +119,7 @@ const std::vector<AssetKind>& Kinds()
         {"palettes", ValidatePaletteFile},
         {"upgrades", ValidateUpgradeFile},
         {"shop", ValidateShopFile},
+        {"idle", ValidateIdleWorldFile},
         {"states",
          [](const std::filesystem::path& file, std::vector<std::string>& problems)
          {
