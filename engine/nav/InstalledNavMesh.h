@@ -34,6 +34,8 @@ public:
     const NavMeshData& Data() const { return *m_Data; }
     const NavMeshBuildSettings& Settings() const;
     const dtNavMeshQuery& Query() const { return *m_Query; }
+    // The Detour mesh itself, for a crowd walking on it (Detour asks for it mutable).
+    dtNavMesh* DetourMesh() const { return m_Mesh; }
     const dtQueryFilter& Filter() const { return m_Filter; }
 
     // How far the bake keeps the mesh from the edges of walkable ground and from walls.
