@@ -28,6 +28,7 @@
 #include "game/scenes/GameScreens.h"
 #include "game/scenes/GameSounds.h"
 #include "game/scenes/SceneNames.h"
+#include "game/scenes/ShippedPools.h"
 #include "game/scenes/ShopScene.h"
 #include "game/scenes/UpgradeRow.h"
 #include "game/templates/SlashCatalogue.h"
@@ -117,7 +118,7 @@ void BuildPersistentHost(engine::World& world)
     Report(timeConfigs.errors);
     time->m_TimeConfigDatas = timeConfigs.datas;
     engine::SceneObject* poolNode = world.CreateObject("GlobalPoolManager", hostObject);
-    poolNode->AddComponent<engine::PoolSet>(); // the shipped modes need no pooled objects yet
+    Report(InstallShippedPools(*poolNode->AddComponent<engine::PoolSet>()));
     poolNode->AddComponent<GlobalPoolManager>();
     host->m_ManagerTransforms.push_back(poolNode->Handle());
     auto* screens = AddManager<ScreenManager>(world, *host, "ScreenManager");

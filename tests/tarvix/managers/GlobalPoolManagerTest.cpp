@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using namespace Tarvix::Tech;
 
 namespace
@@ -165,7 +168,8 @@ TEST(PoolSetAssetTest, TheShippedExampleLoads)
     const PoolSetLoad set = LoadPoolSet(std::filesystem::path(__FILE__).parent_path() /
                                         "../../../game/assets/pools/PoolSet.json");
     EXPECT_TRUE(set.Ok()) << (set.errors.empty() ? "" : set.errors.front());
-    ASSERT_EQ(set.entries.size(), 2u);
-    EXPECT_EQ(set.entries[0].name, "IACustomer");
-    EXPECT_EQ(set.entries[1].name, "MoneyBill");
+    std::vector<std::string> names;
+    for (const PoolSetEntry& entry : set.entries)
+        names.push_back(entry.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"IACustomer", "MoneyBill", "Pistol", "BlackMetal"}));
 }
