@@ -136,6 +136,8 @@ private:
         if (std::find(m_ScenesToHandleLoad.begin(), m_ScenesToHandleLoad.end(), scene.Name()) ==
             m_ScenesToHandleLoad.end())
             return;
+        // Each mode has its controller: the one whose scene loads is the one its level ends to.
+        TarvixSDK::Instance()->SetController(this);
         if (m_GameConfig)
             m_GameConfig->Init();
         OnBeforeBuildingLevel();
