@@ -1,5 +1,7 @@
 #include "game/modes/GameModes.h"
 
+#include "game/forwardstack/StackLevelPlay.h"
+#include "game/forwardstack/StackScene.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/SceneNames.h"
 #include "game/sim/SlashSim.h"
@@ -12,6 +14,8 @@ const std::vector<GameMode>& GameModes()
     static const std::vector<GameMode> modes = {
         {"slash", "SLASH", SceneNames::GAME_SCENE, "Touch the hero, draw through the enemies", BuildGameScene,
          RunSlashSim},
+        {"forwardstack", "STACK", FORWARD_STACK_SCENE, "Swipe to steer: gather nodes, dodge the walls",
+         BuildForwardStackScene, RunForwardStackSim},
     };
     return modes;
 }

@@ -23,7 +23,9 @@
 #include "engine/pool/PoolSet.h"
 #include "flow/HCControllerWithNavmesh.h"
 #include "flow/ScreenManager.h"
+#include "game/forwardstack/StackSetup.h"
 #include "game/levels/SlashLevelList.h"
+#include "game/modes/GameModes.h"
 #include "game/palettes/PaletteAsset.h"
 #include "game/scenes/GameScreens.h"
 #include "game/scenes/GameSounds.h"
@@ -129,6 +131,7 @@ void BuildPersistentHost(engine::World& world)
     AddUpgradeSystem(world, *host);
     world.CreateObject("GameSDKInitialize", hostObject)->AddComponent<GameSDKInitialize>();
     HCControllerWithNavmesh* controller = AddLevelController(world);
+    AddForwardStackController(world);
     AddSoundManager(world);
 
     const GameScreens built = BuildGameScreens(world, hostObject);
@@ -137,6 +140,11 @@ void BuildPersistentHost(engine::World& world)
     ui->m_SceneToCanvasTypeConfig = {
         {1, Bindings::GameCanvasScreenTypes::StartScreen},
         {world.BuildIndexOf(ART_SCENE_2), Bindings::GameCanvasScreenTypes::StartScreen}};
+    // Every mode's gameplay scene opens on the start screen.
+    for (const GameMode& mode : GameModes())
+        if (mode.scene != std::string(SceneNames::GAME_SCENE))
+            ui->m_SceneToCanvasTypeConfig.push_back(
+                {world.BuildIndexOf(mode.scene), Bindings::GameCanvasScreenTypes::StartScreen});
     currency->m_CoinsUI = built.coinPanel;
     screens->m_LoadingPanel = built.loadingPanel->Handle();
     screens->m_LoadingBar = built.loadingBar;

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
+#include "game/forwardstack/StackRun.h"
 #include "slash/Player.h"
 
 namespace game
@@ -16,6 +17,9 @@ void LossCause::OnEnable()
     for (Tarvix::Tech::Player* player : GetWorld().FindObjectsOfType<Tarvix::Tech::Player>(true))
         if (!player->DeathCause().empty())
             text->text = player->DeathCause();
+    for (const StackRun* run : GetWorld().FindObjectsOfType<StackRun>(true))
+        if (!run->LossCause().empty())
+            text->text = run->LossCause();
 }
 
 } // namespace game

@@ -6,6 +6,7 @@
 #include "engine/core/AssetDir.h"
 #include "game/levels/SlashLevelList.h"
 #include "game/templates/SlashCatalogue.h"
+#include "game/validate/ForwardStackValidate.h"
 #include "game/validate/IdleValidate.h"
 #include "game/validate/PaletteValidate.h"
 #include "game/validate/ShopValidate.h"
@@ -145,6 +146,7 @@ std::vector<std::string> ValidateAssets(const std::filesystem::path& assetDir)
                 fmt::format("{}: missing: the game loads it at start for {}", required.path, required.use));
     if (IsRegularFile(assetDir / SLASH_FOLDER / SLASH_LEVELS_FILE))
         LoadSlashLevelList(assetDir / SLASH_FOLDER, *MakeSlashCatalogue(), problems);
+    ValidateForwardStackLevels(assetDir, problems);
     for (const AssetKind& kind : Kinds())
         for (const std::filesystem::path& file : JsonFiles(assetDir / kind.folder))
             kind.check(file, problems);
