@@ -8,6 +8,7 @@
 #include "engine/core/QuitSignal.h"
 #include "engine/core/World.h"
 #include "engine/desktop/GlHeaders.h"
+#include "engine/desktop/ImageEffectPass.h"
 #include "engine/desktop/OverlayRenderer.h"
 #include "engine/desktop/ParticleRenderer.h"
 #include "engine/desktop/SceneRenderer.h"
@@ -164,11 +165,14 @@ Status DesktopBackend::StartRenderers()
     m_Scene = std::make_unique<SceneRenderer>();
     m_Particles = std::make_unique<ParticleRenderer>();
     m_Overlay = std::make_unique<OverlayRenderer>();
+    m_ImageEffect = std::make_unique<ImageEffectPass>();
     if (Status started = m_Scene->Init(); !started)
         return started;
     if (Status started = m_Particles->Init(); !started)
         return started;
     if (Status started = m_Overlay->Init(); !started)
+        return started;
+    if (Status started = m_ImageEffect->Init(); !started)
         return started;
     LoadFont();
     return Status::Success();
@@ -379,8 +383,16 @@ void DesktopBackend::Render()
     glEnable(GL_SCISSOR_TEST);
 
     const SceneView view = CollectSceneView(m_World);
+    const bool effect = !view.imageEffect.empty() && m_ImageEffect->Begin(fit.width, fit.height);
     m_Scene->Draw(view);
     m_Particles->Draw(view);
+    if (effect)
+    {
+        glViewport(fit.x, bottom, fit.width, fit.height);
+        glScissor(fit.x, bottom, fit.width, fit.height);
+        glEnable(GL_SCISSOR_TEST);
+        m_ImageEffect->End(view.imageEffect);
+    }
     // The UI on top of the scene, then the backend's own extras on top of the UI.
     m_OverlayBatch.Clear();
     m_OverlayBatch.SetPixelScale(static_cast<float>(fit.width) /

@@ -40,6 +40,7 @@ namespace engine::desktop
 class SceneRenderer;
 class ParticleRenderer;
 class OverlayRenderer;
+class ImageEffectPass;
 class TrueTypeFont;
 
 class DesktopBackend
@@ -95,6 +96,7 @@ private:
     std::unique_ptr<SceneRenderer> m_Scene;
     std::unique_ptr<ParticleRenderer> m_Particles;
     std::unique_ptr<OverlayRenderer> m_Overlay;
+    std::unique_ptr<ImageEffectPass> m_ImageEffect;
     std::unique_ptr<TrueTypeFont> m_Font;
     OverlayBatch m_OverlayBatch;
     bool m_CloseRequested = false;

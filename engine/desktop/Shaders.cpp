@@ -124,4 +124,26 @@ void main()
 }
 )";
 
+const char* const IMAGE_EFFECT_VERTEX = R"(
+out vec2 v_Uv;
+void main()
+{
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    v_Uv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const GRAYSCALE_FRAGMENT = R"(
+in vec2 v_Uv;
+uniform sampler2D u_Picture;
+out vec4 o_Color;
+void main()
+{
+    vec3 color = texture(u_Picture, v_Uv).rgb;
+    float grey = dot(color, vec3(0.299, 0.587, 0.114));
+    o_Color = vec4(vec3(grey), 1.0);
+}
+)";
+
 } // namespace engine::desktop::shaders

@@ -19,4 +19,10 @@ extern const char* const PARTICLE_FRAGMENT;
 extern const char* const OVERLAY_VERTEX;
 extern const char* const OVERLAY_FRAGMENT;
 
+// Full-screen image effects: a triangle that covers the screen, sampling the scene's picture.
+// Attributes: none (the corners come from gl_VertexID).
+extern const char* const IMAGE_EFFECT_VERTEX;
+// The picture in shades of grey (its luminance).
+extern const char* const GRAYSCALE_FRAGMENT;
+
 } // namespace engine::desktop::shaders

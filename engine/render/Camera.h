@@ -3,6 +3,7 @@
 // Screen points are engine pixels of the logical screen (ScreenSize.h): origin top-left, y down.
 // Virtual cameras move the main camera by writing its Transform; the camera only reads it.
 #include "engine/core/Component.h"
+#include "engine/render/Material.h"
 #include "engine/render/Ray.h"
 #include "engine/render/ScreenSize.h"
 
@@ -23,6 +24,9 @@ public:
     float farClipPlane = 1000.0f;
     bool orthographic = false;
     float orthographicSize = 5.0f; // half the picture's height in world units
+    // Drawn over the camera's picture before the UI; the material's name picks the effect
+    // ("Grayscale"). Null: the picture as it is.
+    MaterialRef imageEffect;
 
     // The first enabled camera on an active object tagged "MainCamera", or nullptr.
     static Camera* Main();

@@ -21,6 +21,8 @@ SceneView CollectSceneView(World& world)
     if (!camera)
         return view;
     view.hasCamera = true;
+    if (camera->imageEffect)
+        view.imageEffect = camera->imageEffect->Name();
     view.view = camera->ViewMatrix();
     view.projection = camera->ProjectionMatrix();
     view.cameraPosition = camera->GetTransform().Position();

@@ -47,6 +47,7 @@ struct SceneView
     glm::mat4 view{1.0f};
     glm::mat4 projection{1.0f};
     glm::vec3 cameraPosition{0.0f};
+    std::string imageEffect; // the main camera's image effect by name, "" for none
     RenderSettings settings;
     glm::vec3 lightDirection{0.0f, -1.0f, 0.0f}; // the way the light travels, unit length
     glm::vec3 lightColor{1.0f};                  // colour times intensity

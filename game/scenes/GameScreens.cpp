@@ -19,6 +19,7 @@
 #include "game/modes/ModeStrip.h"
 #include "game/scenes/SuccessScreen.h"
 #include "game/ui/ButtonNames.h"
+#include "game/ui/GreyWorldOnLoss.h"
 #include "game/ui/HudLayout.h"
 #include "game/ui/LossCause.h"
 #include "game/ui/SaveNotice.h"
@@ -190,6 +191,7 @@ void BuildFailScreen(engine::World& world, engine::SceneObject* canvas, GameScre
     ui::MakeLabel(world, screen, "Headline", "LEVEL FAILED", {{0.5f, 0.36f}, {0, 0}, {440, 80}}, 58);
     engine::Text* cause = ui::MakeLabel(world, screen, "Cause", "", {{0.5f, 0.44f}, {0, 0}, {420, 44}}, 30);
     screen->AddComponent<LossCause>()->m_Text = engine::WeakOf(cause);
+    screen->AddComponent<GreyWorldOnLoss>();
     engine::Button* again =
         ui::MakeButton(world, screen, ButtonNames::RETRY, "TRY AGAIN", {{0.5f, 0.55f}, {0, 0}, {320, 100}});
     again->GetSceneObject().AddComponent<Tarvix::Tech::OnButtonClickLoadScene>();

@@ -13,6 +13,7 @@
 #include "flow/OnButtonClickLoadScene.h"
 #include "game/scenes/GameScreens.h"
 #include "game/ui/ButtonNames.h"
+#include "game/ui/InterstitialOnNext.h"
 #include "game/ui/NextAfterReward.h"
 #include "game/ui/UIBuilder.h"
 
@@ -143,7 +144,7 @@ void BuildSuccessScreen(engine::World& world, engine::SceneObject* canvas, GameS
 
     engine::Button* next =
         ui::MakeButton(world, screen, ButtonNames::NEXT_LEVEL, "NEXT LEVEL", At({270, 552}, {320, 80}));
-    next->GetSceneObject().AddComponent<Tarvix::Tech::OnButtonClickLoadScene>();
+    next->GetSceneObject().AddComponent<InterstitialOnNext>();
 
     // The coins burst from the reward and fly to the coin panel, above everything else here.
     engine::SceneObject* burst = world.CreateObject("CoinBurst", screen);

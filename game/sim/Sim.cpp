@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/QuitSignal.h"
 #include "engine/core/SaveHealth.h"
+#include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
 #include "engine/core/World.h"
 #include "game/GameSession.h"
 #include "game/modes/GameModes.h"
@@ -90,6 +92,10 @@ int RunSim(const SimOptions& options)
     session.Start(0);
 
     engine::HeadlessRunner runner(world, options.frameStep);
+    // The wall clock runs with the game's real-time clock, so a run's ad pacing and dates are the
+    // same however fast the machine plays it.
+    engine::ScopedWallClock clock([start = engine::WallClock::SystemNow()]
+                                  { return start + engine::Time::UnscaledNow(); });
     // SIGTERM or SIGINT between two frames: close as a phone would (the store commits), then end.
     engine::InstallQuitSignalHandlers();
     runner.SetBeforeFrame(

@@ -170,3 +170,10 @@ TEST(SceneView, WithoutAMainCameraNothingIsDrawn)
     EXPECT_EQ(view.settings.clearColor, glm::vec4(0, 1, 0, 1)) << "the clear colour is still known";
 }
 } // namespace
+
+TEST_F(SceneViewTest, TheMainCamerasImageEffectIsNamedInTheView)
+{
+    EXPECT_EQ(CollectSceneView(world).imageEffect, "");
+    Camera::Main(world)->imageEffect = MakeMaterial("Grayscale");
+    EXPECT_EQ(CollectSceneView(world).imageEffect, "Grayscale");
+}
