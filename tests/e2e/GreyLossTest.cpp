@@ -18,17 +18,16 @@ TEST(GreyLossTest, TheFailScreenGreysTheWorldUntilTheNextTry)
     engine::HeadlessRunner runner(session.World(), options.frameStep);
     session.Start(0);
     game::LevelPlay play(session, runner, options);
-    std::string error;
-    const std::optional<game::LevelResult> lost = play.PlayNext(error);
-    ASSERT_TRUE(lost) << error;
+    const engine::Result<game::LevelResult> lost = play.PlayNext();
+    ASSERT_TRUE(lost) << lost.Error();
     ASSERT_FALSE(lost->won);
     runner.Run(2);
     EXPECT_EQ(engine::CollectSceneView(session.World()).imageEffect, "Grayscale");
 
     play.GetBot().SetGoal(game::BotGoal::Win);
     play.Continue(*lost); // TRY AGAIN
-    const std::optional<game::LevelResult> won = play.PlayNext(error);
-    ASSERT_TRUE(won) << error;
+    const engine::Result<game::LevelResult> won = play.PlayNext();
+    ASSERT_TRUE(won) << won.Error();
     EXPECT_TRUE(won->won);
     EXPECT_EQ(engine::CollectSceneView(session.World()).imageEffect, "");
     session.Close();

@@ -39,17 +39,15 @@ TEST(InterstitialOnNextTest, FromTheThirdLevelOnOncePerMinute)
     for (std::size_t i = 0; i < steps.size(); ++i)
     {
         SCOPED_TRACE("level " + std::to_string(i + 1));
-        std::string error;
-        const std::optional<game::LevelResult> result = play.PlayNext(error);
-        ASSERT_TRUE(result) << error;
+        const engine::Result<game::LevelResult> result = play.PlayNext();
+        ASSERT_TRUE(result) << result.Error();
         ASSERT_TRUE(result->won);
         clock.Advance(steps[i].first * 60.0);
         play.Continue(*result); // NEXT LEVEL
         EXPECT_EQ(InterstitialsAsked(session.Ads()), steps[i].second);
     }
-    std::string error;
-    const std::optional<game::LevelResult> after = play.PlayNext(error);
-    ASSERT_TRUE(after) << error << ": the level after the ad did not come";
+    const engine::Result<game::LevelResult> after = play.PlayNext();
+    ASSERT_TRUE(after) << after.Error() << ": the level after the ad did not come";
     EXPECT_EQ(after->level, 6);
     session.Close();
 }
