@@ -2,6 +2,8 @@
 
 #include "support/TempDir.h"
 
+#include "support/ParamName.h"
+
 #include <gtest/gtest.h>
 
 using namespace engine::desktop;
@@ -87,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"at 1 key", 1, "key needs one NAME"}, BadLine{"at 1 key a/b", 1, "unknown key \"a/b\""},
         BadLine{"at 1 shot", 1, "shot needs one NAME"},
         BadLine{"at 1 shot ../escape", 1, "picture name \"../escape\""},
-        BadLine{"at 1 shot .hidden", 1, "picture name"}, BadLine{"at 1 quit now", 1, "quit takes nothing"}));
+        BadLine{"at 1 shot .hidden", 1, "picture name"}, BadLine{"at 1 quit now", 1, "quit takes nothing"}),
+    [](const ::testing::TestParamInfo<BadLine>& info) { return tests::ParamName(info.param.text); });
 
 TEST(PlayScript, AnUnknownKeyIsRefusedWithTheClosestAndAllTheKnownOnes)
 {

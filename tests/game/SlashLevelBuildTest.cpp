@@ -14,6 +14,7 @@
 #include "idlearcade/InteractionArea.h"
 #include "slash/Enemy.h"
 #include "slash/Player.h"
+#include "support/ParamName.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,8 @@ TEST_P(SlashLevelBuildTest, TheLevelStandsAsItsPiecesSay)
 }
 
 // The first level, one with a bend in the middle, and the longest.
-INSTANTIATE_TEST_SUITE_P(Levels, SlashLevelBuildTest, testing::Values(1, 3, 10));
+INSTANTIATE_TEST_SUITE_P(Levels, SlashLevelBuildTest, testing::Values(1, 3, 10),
+                         [](const ::testing::TestParamInfo<int>& info)
+                         { return "Level" + std::to_string(info.param); });
 
 } // namespace

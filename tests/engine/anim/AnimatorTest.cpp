@@ -240,7 +240,9 @@ TEST_P(AnimatorListenerSafety, AListenerMayDestroyTheAnimatorsObject)
                                                     "later Second"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(ImmediateOrDeferred, AnimatorListenerSafety, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(ImmediateOrDeferred, AnimatorListenerSafety, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info)
+                         { return std::string(info.param ? "Immediate" : "Deferred"); });
 
 TEST_F(AnimatorTest, AListenerThatDisablesTheAnimatorStopsTheRest)
 {

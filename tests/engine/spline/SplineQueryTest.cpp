@@ -1,5 +1,6 @@
 // Projection onto the spline, travel by distance and lengths between fractions.
 #include "SplineFixture.h"
+#include "support/ParamName.h"
 
 using namespace engine;
 using splinetest::ExpectNearPoint;
@@ -79,7 +80,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, SplineTravel,
                                            TravelCase{1.0, 2.5f, SplineDirection::Backward, 0.75},
                                            TravelCase{0.5, 0.0f, SplineDirection::Forward, 0.5},
                                            TravelCase{0.5, -2.0f, SplineDirection::Forward, 0.3},
-                                           TravelCase{-1.0, 1.0f, SplineDirection::Forward, 0.1}));
+                                           TravelCase{-1.0, 1.0f, SplineDirection::Forward, 0.1}),
+                         [](const ::testing::TestParamInfo<TravelCase>& info)
+                         {
+                             const TravelCase& c = info.param;
+                             return tests::ParamName("From", c.start) +
+                                    (c.direction == SplineDirection::Forward ? "_Forward" : "_Backward") +
+                                    tests::ParamName("", c.distance);
+                         });
 
 TEST_F(SplineQuery, TravelReachesTheEndExactly)
 {

@@ -2,6 +2,7 @@
 #include "SplineFixture.h"
 
 #include "engine/core/Transform.h"
+#include "support/ParamName.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -55,7 +56,15 @@ INSTANTIATE_TEST_SUITE_P(
                       EndsCase{Spline::Type::BSpline, 4, false}, EndsCase{Spline::Type::BSpline, 7, false},
                       EndsCase{Spline::Type::BSpline, 7, true}, EndsCase{Spline::Type::CatmullRom, 3, false},
                       EndsCase{Spline::Type::CatmullRom, 7, true}, EndsCase{Spline::Type::Linear, 4, false},
-                      EndsCase{Spline::Type::Linear, 7, true}));
+                      EndsCase{Spline::Type::Linear, 7, true}),
+    [](const ::testing::TestParamInfo<EndsCase>& info)
+    {
+        const EndsCase& c = info.param;
+        const char* type = c.type == Spline::Type::BSpline      ? "BSpline"
+                           : c.type == Spline::Type::CatmullRom ? "CatmullRom"
+                                                                : "Linear";
+        return std::string(type) + std::to_string(c.count) + (c.uniform ? "Uniform" : "");
+    });
 
 TEST_F(SplineShape, FourPointBSplineIsPulledTowardItsInnerPoints)
 {

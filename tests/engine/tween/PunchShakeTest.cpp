@@ -2,6 +2,7 @@
 #include "TweenFixture.h"
 
 #include "engine/tween/Oscillation.h"
+#include "support/ParamName.h"
 
 #include <algorithm>
 #include <cmath>
@@ -88,9 +89,29 @@ TEST_P(EndsWhereItStarted, AfterMovingAwayWhileRunning)
     EXPECT_NEAR(std::abs(glm::dot(transform.LocalRotation(), rotation)), 1.0f, 1e-6f);
 }
 
+std::string PunchShakeKindName(Kind kind)
+{
+    switch (kind)
+    {
+    case Kind::PunchPosition:
+        return "PunchPosition";
+    case Kind::PunchScale:
+        return "PunchScale";
+    case Kind::PunchRotation:
+        return "PunchRotation";
+    case Kind::ShakePosition:
+        return "ShakePosition";
+    case Kind::ShakeRotation:
+        return "ShakeRotation";
+    }
+    return "Unknown";
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryKind, EndsWhereItStarted,
                          ::testing::Values(Kind::PunchPosition, Kind::PunchScale, Kind::PunchRotation,
-                                           Kind::ShakePosition, Kind::ShakeRotation));
+                                           Kind::ShakePosition, Kind::ShakeRotation),
+                         [](const ::testing::TestParamInfo<Kind>& info)
+                         { return PunchShakeKindName(info.param); });
 
 TEST(PunchWave, SwingsOutBackAndSettles)
 {

@@ -2,6 +2,7 @@
 
 #include "Modules/UI-Module/CurrencyPanelUI.h"
 #include "engine/core/Time.h"
+#include "support/ParamName.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +72,9 @@ TEST_P(CurrencyPanelShortFormTest, TheCoinBalanceIsShownInTheShortMoneyForm)
 INSTANTIATE_TEST_SUITE_P(Balances, CurrencyPanelShortFormTest,
                          ::testing::Values(ShortFormCase{0, "0"}, ShortFormCase{999, "999"},
                                            ShortFormCase{1000, "1K"}, ShortFormCase{1550, "1.5K"},
-                                           ShortFormCase{2400000, "2.4M"}));
+                                           ShortFormCase{2400000, "2.4M"}),
+                         [](const ::testing::TestParamInfo<ShortFormCase>& info)
+                         { return "Balance" + std::to_string(info.param.balance); });
 
 TEST_F(CurrencyPanelUITest, SeveralChangesWithinOnePunchPunchOnce)
 {

@@ -4,6 +4,7 @@
 #include "currency/CoinCollectEffect.h"
 #include "engine/ads/ScriptedAdNetwork.h"
 #include "engine/haptics/HapticsRecorder.h"
+#include "support/ParamName.h"
 #include "support/TempDir.h"
 #include "tarvix/ui/TestHost.h"
 
@@ -47,7 +48,9 @@ TEST_P(MeterZoneTest, EachNeedleAngleLightsItsSector)
 INSTANTIATE_TEST_SUITE_P(SectorBounds, MeterZoneTest,
                          ::testing::Values(NeedleCase{1, 0}, NeedleCase{45, 0}, NeedleCase{45.5f, 1},
                                            NeedleCase{90, 1}, NeedleCase{100, 2}, NeedleCase{135, 2},
-                                           NeedleCase{136, 3}, NeedleCase{179, 3}, NeedleCase{250, 3}));
+                                           NeedleCase{136, 3}, NeedleCase{179, 3}, NeedleCase{250, 3}),
+                         [](const ::testing::TestParamInfo<NeedleCase>& info)
+                         { return tests::ParamName("Angle", info.param.a); });
 
 TEST(MeterNeedleAngleTest, TheSwingRunsFromOneToOneSeventyNineWhicheverWayTheAngleIsWritten)
 {

@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "support/ParamName.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -208,14 +209,15 @@ TEST_P(ZoneDrainTest, CoinsDrainPerFrameAfterTheDelayUntilThePriceIsPaid)
     EXPECT_EQ(world->StateOf("Z1"), c.unlocks ? States::AVAILABLE : States::AVAILABLE_FOR_UNLOCK);
 }
 
-INSTANTIATE_TEST_SUITE_P(Prices, ZoneDrainTest,
-                         ::testing::Values(DrainCase{100, 1000, 5, 20, 900, true},
-                                           DrainCase{7, 1000, 1, 7, 993, true},
-                                           // The 24th step takes the 4 coins left, not 5.
-                                           DrainCase{119, 1000, 5, 24, 881, true},
-                                           // A wallet that runs dry stops the drain at zero.
-                                           DrainCase{100, 13, 5, 3, 0, false},
-                                           DrainCase{100, 1, 1, 1, 0, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Prices, ZoneDrainTest,
+    ::testing::Values(DrainCase{100, 1000, 5, 20, 900, true}, DrainCase{7, 1000, 1, 7, 993, true},
+                      // The 24th step takes the 4 coins left, not 5.
+                      DrainCase{119, 1000, 5, 24, 881, true},
+                      // A wallet that runs dry stops the drain at zero.
+                      DrainCase{100, 13, 5, 3, 0, false}, DrainCase{100, 1, 1, 1, 0, false}),
+    [](const ::testing::TestParamInfo<DrainCase>& info)
+    { return "Price" + std::to_string(info.param.price) + "_Wallet" + std::to_string(info.param.wallet); });
 
 TEST_F(ZoneTest, LeavingBeforeTheDelayOrAsAnotherPlayerMovesNoCoins)
 {
