@@ -9,7 +9,8 @@
 using namespace engine;
 using namespace engine::desktop;
 
-namespace
+// Named, not anonymous: this file shares a unity batch with others that use the same short names.
+namespace uipaintertest
 {
 UIDrawItem Item(UIDrawKind kind, ScreenRect r, glm::vec4 color = glm::vec4(1.0f))
 {
@@ -207,4 +208,4 @@ TEST(UIPainter, JoystickDrawsItsBaseAndKnob)
     const glm::vec4 knob(1, 1, 1, 0.75f);
     EXPECT_NEAR(Area(batch, &knob), 3.14159f * 40.0f * 40.0f, 40.0f);
 }
-} // namespace
+} // namespace uipaintertest

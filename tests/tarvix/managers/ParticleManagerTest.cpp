@@ -14,10 +14,11 @@
 #include <gtest/gtest.h>
 
 using namespace Tarvix::Tech;
-using Kind = Bindings::Particles;
 
-namespace
+// Named, not anonymous: this file shares a unity batch with others that use the same short names.
+namespace particlemanagertest
 {
+using Kind = Bindings::Particles;
 constexpr double FRAME = 1.0 / 60.0;
 
 // A short burst that plays once: one cycle of `duration`, particles living `lifetime`.
@@ -66,7 +67,6 @@ protected:
     engine::HeadlessRunner runner{world, FRAME};
     ParticleManager* manager = nullptr;
 };
-} // namespace
 
 TEST_F(ParticleManagerTest, PlayNowStartsACopyAtTheOffsetPointWithTheTemplatesOwnPose)
 {
@@ -342,3 +342,4 @@ TEST(ParticleSetAssetTest, TheShippedExampleLoads)
     EXPECT_TRUE(load.Ok()) << (load.errors.empty() ? "" : load.errors.front());
     EXPECT_EQ(load.entries.size(), BindingCount<Kind>());
 }
+} // namespace particlemanagertest

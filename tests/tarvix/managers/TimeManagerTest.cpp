@@ -8,10 +8,11 @@
 #include <gtest/gtest.h>
 
 using namespace Tarvix::Tech;
-using Kind = Bindings::TimeConfig;
 
-namespace
+// Named, not anonymous: this file shares a unity batch with others that use the same short names.
+namespace timemanagertest
 {
+using Kind = Bindings::TimeConfig;
 constexpr double FRAME = 1.0 / 60.0;
 
 class TimeManagerTest : public ::testing::Test
@@ -37,7 +38,6 @@ protected:
     engine::HeadlessRunner runner{world, FRAME};
     TimeManager* manager = nullptr;
 };
-} // namespace
 
 TEST_F(TimeManagerTest, StartNormalisesTheClockSetBySomeoneElse)
 {
@@ -261,3 +261,4 @@ TEST(TimeConfigAssetTest, TheShippedExampleLoads)
     EXPECT_TRUE(load.Ok()) << (load.errors.empty() ? "" : load.errors.front());
     EXPECT_EQ(load.datas.size(), 2u);
 }
+} // namespace timemanagertest
