@@ -1,5 +1,7 @@
 #include "game/modes/GameModes.h"
 
+#include "game/drawing/DrawingScene.h"
+#include "game/drawing/DrawingSim.h"
 #include "game/forwardstack/StackLevelPlay.h"
 #include "game/forwardstack/StackScene.h"
 #include "game/scenes/GameScene.h"
@@ -16,6 +18,8 @@ const std::vector<GameMode>& GameModes()
          RunSlashSim},
         {"forwardstack", "STACK", FORWARD_STACK_SCENE, "Swipe to steer: gather nodes, dodge the walls",
          BuildForwardStackScene, RunForwardStackSim},
+        {"drawing", "DRAW", DRAWING_SCENE, "Draw a line that rolls the ball to the flag", BuildDrawingScene,
+         RunDrawingSim},
     };
     return modes;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
+#include "game/drawing/DrawingBall.h"
 #include "game/forwardstack/StackRun.h"
 #include "slash/Player.h"
 
@@ -20,6 +21,9 @@ void LossCause::OnEnable()
     for (const StackRun* run : GetWorld().FindObjectsOfType<StackRun>(true))
         if (!run->LossCause().empty())
             text->text = run->LossCause();
+    for (const DrawingBall* ball : GetWorld().FindObjectsOfType<DrawingBall>(true))
+        if (!ball->DeathCause().empty())
+            text->text = ball->DeathCause();
 }
 
 } // namespace game

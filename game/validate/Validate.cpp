@@ -6,6 +6,7 @@
 #include "engine/core/AssetDir.h"
 #include "game/levels/SlashLevelList.h"
 #include "game/templates/SlashCatalogue.h"
+#include "game/validate/DrawingValidate.h"
 #include "game/validate/ForwardStackValidate.h"
 #include "game/validate/IdleValidate.h"
 #include "game/validate/PaletteValidate.h"
@@ -147,6 +148,7 @@ std::vector<std::string> ValidateAssets(const std::filesystem::path& assetDir)
     if (IsRegularFile(assetDir / SLASH_FOLDER / SLASH_LEVELS_FILE))
         LoadSlashLevelList(assetDir / SLASH_FOLDER, *MakeSlashCatalogue(), problems);
     ValidateForwardStackLevels(assetDir, problems);
+    ValidateDrawingLevels(assetDir, problems);
     for (const AssetKind& kind : Kinds())
         for (const std::filesystem::path& file : JsonFiles(assetDir / kind.folder))
             kind.check(file, problems);

@@ -1,0 +1,14 @@
+#pragma once
+// `tarvix sim --mode drawing`: the drawing levels played headless by a DrawingBot through the real
+// screens, one JSON line per level: {"level", "outcome" ("won", "lost", "stuck"), for a stuck
+// level "seed" and "state", then "frames", "coins", "reward", "multiplier", "stroke" (the drawn
+// line's length), "tube" (the tube's length, 0 without one), "blocked" (the line touched a
+// draw-blocker), "cause" (what lost the level), "events"}.
+namespace game
+{
+
+struct SimContext;
+
+int RunDrawingSim(SimContext& context);
+
+} // namespace game
