@@ -11,6 +11,7 @@
 #include "game/validate/IdleValidate.h"
 #include "game/validate/PaletteValidate.h"
 #include "game/validate/ShopValidate.h"
+#include "game/validate/UpgradeDataValidate.h"
 #include "game/validate/UpgradeValidate.h"
 #include "states/StateConfigSO.h"
 
@@ -120,6 +121,7 @@ const std::vector<AssetKind>& Kinds()
          }},
         {"palettes", ValidatePaletteFile},
         {"upgrades", ValidateUpgradeFile},
+        {"upgradedata", ValidateUpgradeDataFile},
         {"shop", ValidateShopFile},
         {"idle", ValidateIdleWorldFile},
         {"states",
