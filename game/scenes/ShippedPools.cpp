@@ -1,6 +1,7 @@
 #include "game/scenes/ShippedPools.h"
 
 #include "Modules/SDK-Module/Managers/PoolSetAsset.h"
+#include "game/idle/customers/CustomerTemplate.h"
 #include "game/idle/stock/ItemTemplates.h"
 #include "game/validate/Validate.h"
 
@@ -11,6 +12,8 @@ engine::PoolFactory ShippedPoolTemplate(const std::string& templateKey)
 {
     if (engine::PoolFactory items = ItemPoolTemplate(templateKey))
         return items;
+    if (engine::PoolFactory customers = CustomerPoolTemplate(templateKey))
+        return customers;
     return {};
 }
 
