@@ -1,30 +1,30 @@
 #include "game/idle/customers/CustomerFloor.h"
 
+#include "game/idle/stock/Shelf.h"
+#include "game/idle/stock/Till.h"
 #include "idlearcade/customers/IACustomer.h"
-#include "idlearcade/stocking/StockingSystem.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 
 #include <algorithm>
 
 using Tarvix::Tech::IdleArcade::IACustomer;
-using Tarvix::Tech::IdleArcade::StockingSystem;
 
 namespace game
 {
 
-bool CustomerFloor::IsShelfOpen(int index) const
-{
-    const CustomerShelf* shelf = Shelf(index);
-    const StockingSystem* stock = shelf ? shelf->stock.Get() : nullptr;
-    return stock && stock->GetSceneObject().ActiveInHierarchy();
-}
-
-const CustomerShelf* CustomerFloor::Shelf(int index) const
+Shelf* CustomerFloor::ShelfAt(int index) const
 {
     if (index < 0 || index >= static_cast<int>(m_Shelves.size()))
         return nullptr;
-    return &m_Shelves[static_cast<std::size_t>(index)];
+    return m_Shelves[static_cast<std::size_t>(index)].Get();
+}
+
+bool CustomerFloor::IsShelfOpen(int index) const
+{
+    const Shelf* shelf = ShelfAt(index);
+    return shelf && shelf->GetSceneObject().ActiveInHierarchy();
 }
 
 int CustomerFloor::ChooseShelf()
@@ -38,7 +38,7 @@ int CustomerFloor::ChooseShelf()
             continue;
         if (open < 0)
             open = index;
-        if (!m_Shelves[static_cast<std::size_t>(index)].stock->IsStockEmpty())
+        if (ShelfAt(index)->HasGoods())
         {
             open = index;
             break;
@@ -82,6 +82,12 @@ int CustomerFloor::QueueLength() const
 {
     return static_cast<int>(std::count_if(m_Queue.begin(), m_Queue.end(),
                                           [](const engine::Weak<IACustomer>& queued) { return queued; }));
+}
+
+glm::vec3 CustomerFloor::QueuePoint(int index) const
+{
+    const Till* till = m_Till.Get();
+    return till ? till->QueuePosition(index) : GetTransform().Position();
 }
 
 } // namespace game

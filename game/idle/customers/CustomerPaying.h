@@ -1,6 +1,6 @@
 #pragma once
-// A customer at the front of the queue, while the till is served, pays after m_PayInterval: a
-// money bill appears above it and flies onto the till's pile, and it leaves for its exit.
+// A customer at the front of the queue while the till is manned: when the till is ready to serve,
+// it hands over a money bill (onto the till's pile) and leaves for its exit.
 #include "game/idle/customers/CustomerState.h"
 
 namespace game
@@ -9,13 +9,10 @@ namespace game
 class CustomerPaying : public CustomerState
 {
 public:
-    void OnStateEnter() override;
     void OnUpdate() override;
 
 private:
     void Pay();
-
-    double m_ServedSince = 0.0;
 };
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "game/idle/customers/CustomerFloor.h"
 #include "game/idle/customers/CustomerPaying.h"
+#include "game/idle/stock/Till.h"
 #include "idlearcade/customers/IACustomer.h"
 
 namespace game
@@ -30,7 +31,8 @@ void CustomerQueuing::OnUpdate()
     Walk(
         [this, shop]
         {
-            if (m_Place == 0 && shop->IsTillManned())
+            const Till* till = shop->TillOfShop();
+            if (m_Place == 0 && till && till->IsManned())
                 customer->ChangeState<CustomerPaying>();
         });
 }

@@ -2,9 +2,9 @@
 
 #include "game/idle/customers/CustomerFloor.h"
 #include "game/idle/customers/CustomerQueuing.h"
+#include "game/idle/stock/Shelf.h"
 #include "idlearcade/customers/IACustomer.h"
 #include "idlearcade/items/Item.h"
-#include "idlearcade/stocking/StockingSystem.h"
 
 #include "engine/core/Time.h"
 
@@ -41,7 +41,7 @@ void CustomerShopping::OnUpdate()
             customer->HandleAnimatorSpeed();
             return;
         }
-        WalkTo(shop->Shelf(m_Shelf)->standPoint);
+        WalkTo(shop->ShelfAt(m_Shelf)->CustomerSpot());
     }
     Walk([this] { TakeFromShelf(); });
 }
@@ -49,18 +49,17 @@ void CustomerShopping::OnUpdate()
 void CustomerShopping::TakeFromShelf()
 {
     CustomerFloor* shop = Floor();
-    const CustomerShelf* shelf = shop->Shelf(m_Shelf);
-    Tarvix::Tech::IdleArcade::StockingSystem* stock = shelf ? shelf->stock.Get() : nullptr;
-    if (!stock || engine::Time::Now() - m_LastTake < shop->m_TakeInterval)
+    Shelf* shelf = shop->ShelfAt(m_Shelf);
+    engine::Transform* bag = customer->CarryBagOrigin();
+    if (!shelf || !bag || engine::Time::Now() - m_LastTake < shop->m_TakeInterval)
         return;
-    Tarvix::Tech::IdleArcade::Item* item = stock->RemoveItem();
-    if (!item)
-        return;
-    m_LastTake = engine::Time::Now();
     auto& cart = customer->ItemsOnCart();
     const glm::vec3 inBag(0.0f, BAG_ITEM_STEP * static_cast<float>(cart.size()), 0.0f);
-    item->LocalMoveToWithY(inBag, glm::vec3(0.0f), customer->CarryBagOrigin());
-    cart.push_back(engine::WeakOf(item));
+    if (Tarvix::Tech::IdleArcade::Item* item = shelf->TakeItemFor(*bag, inBag))
+    {
+        m_LastTake = engine::Time::Now();
+        cart.push_back(engine::WeakOf(item));
+    }
 }
 
 } // namespace game

@@ -10,9 +10,14 @@
 #include "game/idle/customers/CustomerQueuing.h"
 #include "game/idle/customers/CustomerShopping.h"
 #include "game/idle/customers/ShopCustomerManager.h"
+#include "game/idle/stock/MoneyPile.h"
+#include "game/idle/stock/Shelf.h"
+#include "game/idle/stock/Till.h"
+#include "game/idle/stock/TillCounter.h"
 #include "game/scenes/ShippedPools.h"
 #include "idlearcade/customers/IACustomer.h"
 #include "idlearcade/items/MoneyBill.h"
+#include "idlearcade/stocking/ProceduralStockSystem.h"
 #include "idlearcade/stocking/StockingSystem.h"
 #include "support/TempDir.h"
 
@@ -38,9 +43,8 @@ namespace customer_visit_test
 
 const glm::vec3 SPAWN(2, 0, 2);
 const glm::vec3 EXIT(18, 0, 2);
-const glm::vec3 SHELF_STAND(10, 0, 15);
-const glm::vec3 TILL_FRONT(5, 0, 10);
-const glm::vec3 BILL_POINT(4, 0, 11);
+const glm::vec3 SHELF_STAND(10, 0, 14.7f); // the shelf's customer spot
+const glm::vec3 TILL_FRONT(5, 0, 9.5f);    // the till's first place in the queue
 
 float Flat(const glm::vec3& a, const glm::vec3& b)
 {
@@ -65,7 +69,7 @@ public:
         geometry.AddBoxTop({0, -0.5f, 0}, {20, 0, 20});
         engine::NavMesh::AddNavMeshData(engine::NavMeshData::BuildOnFirstUse(geometry, {}));
         for (int i = 0; i < shelfGoods; ++i)
-            shelf->AddItem(pools->GetItemFromPool("Pistol")->GetComponent<Item>());
+            shelf->m_Stock->AddItem(pools->GetItemFromPool("Pistol")->GetComponent<Item>());
         session->runner.Run(30); // the goods land on the shelf
         session->events->TriggerEvent(Bindings::Events::OnZoneManagerInitialized);
     }
@@ -81,7 +85,10 @@ public:
     GlobalPoolManager* pools = nullptr;
     game::ShopCustomerManager* manager = nullptr;
     game::CustomerFloor* floor = nullptr;
-    StockingSystem* shelf = nullptr;
+    game::Shelf* shelf = nullptr;
+    game::Till* till = nullptr;
+    void ManTheTill() { till->m_Counter->HostEnterZone(); }
+    int Served() const { return till->CustomersServed(); }
 
 private:
     void AuthorPools(TestHost& host)
@@ -107,16 +114,14 @@ private:
 
         engine::SceneObject* shelfObject = host.world.CreateObject("Shelf");
         shelfObject->GetTransform().SetPosition({10, 0, 16});
-        shelf = shelfObject->AddComponent<StockingSystem>();
-        shelf->m_StockingOriginTransform = shelfObject->Handle();
-        for (int i = 0; i < 6; ++i)
-            shelf->m_StockingPoints.push_back({-1.0f + 0.4f * static_cast<float>(i), 1.0f, 0.0f});
+        shelf = game::AddShelf(*shelfObject, Item::Type::Pistol);
+        engine::SceneObject* tillObject = host.world.CreateObject("Till");
+        tillObject->GetTransform().SetPosition({5, 0, 8});
+        till = game::AddTill(*tillObject, nullptr, 5);
 
         floor = host.world.CreateObject("CustomerFloor")->AddComponent<game::CustomerFloor>();
-        floor->m_Shelves.push_back({engine::WeakOf(shelf), SHELF_STAND});
-        floor->m_TillFront = TILL_FRONT;
-        floor->m_QueueStep = {0, 0, -1.5f};
-        floor->m_BillPoint = BILL_POINT;
+        floor->m_Shelves.push_back(engine::WeakOf(shelf));
+        floor->m_Till = engine::WeakOf(till);
         manager->m_Floor = engine::WeakOf(floor);
     }
 
@@ -128,6 +133,15 @@ private:
         return point->Handle();
     }
 };
+
+std::vector<MoneyBill*> BillsOn(const ProceduralStockSystem& pile)
+{
+    std::vector<MoneyBill*> bills;
+    for (const engine::Transform* child : pile.GetTransform().Children())
+        if (MoneyBill* bill = child->Owner().GetComponent<MoneyBill>())
+            bills.push_back(bill);
+    return bills;
+}
 
 class CustomerVisitTest : public ::testing::Test
 {
@@ -143,7 +157,7 @@ TEST_F(CustomerVisitTest, ACustomerIsServedFromSpawnToExit)
 {
     Shop shop(dir.Path(), 3);
     shop.manager->m_CustomerCap = 1;
-    shop.floor->SetTillManned(true);
+    shop.ManTheTill();
     shop.Run(1.9);
     EXPECT_TRUE(shop.Customers().empty()); // the first check is 2 s after the zones are ready
     shop.Run(0.2);
@@ -158,7 +172,7 @@ TEST_F(CustomerVisitTest, ACustomerIsServedFromSpawnToExit)
     // At the shelf it takes one good into its bag.
     ASSERT_TRUE(shop.RunUntil([&] { return customer->IsInState<game::CustomerQueuing>(); }, 20));
     EXPECT_LT(Flat(customer->GetTransform().Position(), SHELF_STAND), 0.3f);
-    EXPECT_EQ(shop.shelf->ItemsInStock(), 2);
+    EXPECT_EQ(shop.shelf->m_Stock->ItemsInStock(), 2);
     ASSERT_EQ(customer->ItemsOnCart().size(), 1u);
     Item* good = customer->ItemsOnCart()[0].Get();
     ASSERT_NE(good, nullptr);
@@ -166,12 +180,12 @@ TEST_F(CustomerVisitTest, ACustomerIsServedFromSpawnToExit)
     // At the front of the queue, with the till served, it pays and leaves.
     ASSERT_TRUE(shop.RunUntil([&] { return customer->IsInState<game::CustomerLeaving>(); }, 20));
     EXPECT_LT(Flat(customer->GetTransform().Position(), TILL_FRONT), 0.3f);
-    EXPECT_EQ(shop.floor->CustomersServed(), 1);
+    EXPECT_EQ(shop.Served(), 1);
     EXPECT_EQ(shop.floor->QueueLength(), 0);
-    const std::vector<MoneyBill*> bills = shop.session->world.FindObjectsOfType<MoneyBill>();
+    // Its bill is on the till's pile.
+    const std::vector<MoneyBill*> bills = BillsOn(*shop.till->m_Pile->m_Stock);
     ASSERT_EQ(bills.size(), 1u);
-    shop.Run(0.5);
-    EXPECT_LT(glm::distance(bills[0]->GetTransform().Position(), BILL_POINT), 0.05f);
+    MoneyBill* bill = bills[0];
     EXPECT_EQ(good->GetTransform().Parent(), customer->CarryBagOrigin()); // it carries its goods out
 
     // At the exit it goes back to the pool, and so do its goods; the paid bill stays on the floor.
@@ -180,7 +194,7 @@ TEST_F(CustomerVisitTest, ACustomerIsServedFromSpawnToExit)
     EXPECT_FALSE(customer->GetSceneObject().ActiveInHierarchy());
     EXPECT_FALSE(good->GetSceneObject().ActiveInHierarchy());
     EXPECT_TRUE(customer->ItemsOnCart().empty());
-    EXPECT_TRUE(bills[0]->GetSceneObject().ActiveInHierarchy());
+    EXPECT_TRUE(bill->GetSceneObject().ActiveInHierarchy());
 }
 
 TEST_F(CustomerVisitTest, CustomersWaitForGoodsAndForTheTillToBeServed)
@@ -194,17 +208,17 @@ TEST_F(CustomerVisitTest, CustomersWaitForGoodsAndForTheTillToBeServed)
     EXPECT_LT(Flat(customer->GetTransform().Position(), SHELF_STAND), 0.3f);
     EXPECT_FLOAT_EQ(customer->Animator()->GetFloat("Forward"), 0.0f);
 
-    shop.shelf->AddItem(shop.pools->GetItemFromPool("Pistol")->GetComponent<Item>());
+    shop.shelf->m_Stock->AddItem(shop.pools->GetItemFromPool("Pistol")->GetComponent<Item>());
     ASSERT_TRUE(shop.RunUntil([&] { return customer->IsInState<game::CustomerQueuing>(); }, 5));
     shop.Run(15.0);
     // Nobody at the till: it waits at the front without paying.
     EXPECT_TRUE(customer->IsInState<game::CustomerQueuing>());
     EXPECT_LT(Flat(customer->GetTransform().Position(), TILL_FRONT), 0.3f);
-    EXPECT_EQ(shop.floor->CustomersServed(), 0);
+    EXPECT_EQ(shop.Served(), 0);
 
-    shop.floor->SetTillManned(true);
+    shop.ManTheTill();
     ASSERT_TRUE(shop.RunUntil([&] { return customer->IsInState<game::CustomerLeaving>(); }, 2));
-    EXPECT_EQ(shop.floor->CustomersServed(), 1);
+    EXPECT_EQ(shop.Served(), 1);
 }
 
 TEST_F(CustomerVisitTest, SpawnChecksLetCustomersInUpToTheCapAndTheyQueueInTurn)
@@ -227,7 +241,7 @@ TEST_F(CustomerVisitTest, SpawnChecksLetCustomersInUpToTheCapAndTheyQueueInTurn)
     EXPECT_LT(Flat(customers[1]->GetTransform().Position(), shop.floor->QueuePoint(1)), 0.3f);
 
     // The first pays; the second moves up to the front and pays in turn.
-    shop.floor->SetTillManned(true);
-    ASSERT_TRUE(shop.RunUntil([&] { return shop.floor->CustomersServed() == 2; }, 10));
+    shop.ManTheTill();
+    ASSERT_TRUE(shop.RunUntil([&] { return shop.Served() == 2; }, 10));
     EXPECT_LT(Flat(customers[1]->GetTransform().Position(), TILL_FRONT), 0.3f);
 }
