@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
+#include "game/idle/stock/StockLooks.h"
 #include "game/templates/Visuals.h"
 #include "idlearcade/player/IdleArcadePlayer.h"
 
@@ -31,6 +32,8 @@ PlayerPad* AddPlayerPad(engine::SceneObject& parent, const glm::vec2& size, cons
 {
     engine::SceneObject* pad = MakeChild(&parent, "Pad", localPosition);
     AddBoxCollider(*pad, {size.x, 1.0f, size.y}, {0.0f, 0.5f, 0.0f}, true);
+    AddVisual(*pad, "Mat", Shape::Box, {size.x, MAT_THICKNESS, size.y}, StockLook().padMat,
+              {0.0f, MAT_HEIGHT, 0.0f});
     return pad->AddComponent<PlayerPad>();
 }
 

@@ -27,7 +27,7 @@ private:
     engine::Weak<Tarvix::Tech::IdleArcade::IdleArcadePlayer> m_Player;
 };
 
-// A pad of `size` (x, z; a low box) at `localPosition` under `parent`.
+// A pad of `size` (x, z) at `localPosition` under `parent`, shown by a mat on the floor.
 PlayerPad* AddPlayerPad(engine::SceneObject& parent, const glm::vec2& size, const glm::vec3& localPosition);
 
 } // namespace game

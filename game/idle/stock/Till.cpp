@@ -4,10 +4,12 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/idle/stock/HostLeftExitHandler.h"
 #include "game/idle/stock/MoneyPile.h"
 #include "game/idle/stock/PlayerPad.h"
 #include "game/idle/stock/StockLayers.h"
+#include "game/idle/stock/StockLooks.h"
 #include "game/idle/stock/TillCounter.h"
 #include "game/templates/Visuals.h"
 #include "idlearcade/items/MoneyBill.h"
@@ -26,9 +28,12 @@ constexpr float CASHIER_RADIUS = 0.9f;
 const glm::vec3 CASHIER_SPOT(0.0f, 0.0f, -1.3f);
 const glm::vec3 PILE_SPOT(1.9f, 0.0f, -1.0f);
 
-IS::InteractionZone* AddCashierZone(engine::SceneObject& fitting, TillCounter*& counter)
+IS::InteractionZone* AddCashierZone(engine::SceneObject& fitting, TillCounter*& counter,
+                                    engine::MeshRenderer*& mat)
 {
     engine::SceneObject* spot = MakeChild(&fitting, "CashierSpot", CASHIER_SPOT);
+    mat = AddVisual(*spot, "Mat", Shape::Box, {2.0f * CASHIER_RADIUS, MAT_THICKNESS, 2.0f * CASHIER_RADIUS},
+                    StockLook().cashierMat, {0.0f, MAT_HEIGHT, 0.0f});
     spot->SetActive(false); // the zone wakes with its brain, handler and counter in place
     auto* zone = spot->AddComponent<IS::InteractionZone>();
     zone->m_StateConfigSO = IS::OverlapBasedZoneStateConfig();
@@ -92,6 +97,8 @@ void Till::AcceptPayment(IdleArcade::MoneyBill& bill)
 
 void Till::LateUpdate()
 {
+    if (engine::MeshRenderer* mat = m_CashierMat.Get())
+        mat->sharedMaterial = IsManned() ? StockLook().cashierOpen : StockLook().cashierMat;
     // A shift is over once the player has left: the cashier's place waits for the next one.
     IS::InteractionZone* zone = m_CashierZone.Get();
     if (zone && zone->CurrentStateId() == IS::InteractionZone::State::ZONE_INTERACTION_END)
@@ -109,8 +116,10 @@ Till* AddTill(engine::SceneObject& fitting, engine::SceneObject* host, int billV
     }
     auto* till = fitting.AddComponent<Till>();
     TillCounter* counter = nullptr;
-    till->m_CashierZone = engine::MakeWeak(AddCashierZone(fitting, counter));
+    engine::MeshRenderer* mat = nullptr;
+    till->m_CashierZone = engine::MakeWeak(AddCashierZone(fitting, counter, mat));
     till->m_Counter = engine::MakeWeak(counter);
+    till->m_CashierMat = engine::MakeWeak(mat);
     till->m_Pile = engine::MakeWeak(AddMoneyPile(fitting, billValue));
     return till;
 }

@@ -12,8 +12,9 @@
 
 namespace engine
 {
+class MeshRenderer;
 class SceneObject;
-}
+} // namespace engine
 
 namespace Tarvix::Tech::IS
 {
@@ -38,9 +39,10 @@ public:
     engine::Weak<Tarvix::Tech::IS::InteractionZone> m_CashierZone;
     engine::Weak<TillCounter> m_Counter;
     engine::Weak<MoneyPile> m_Pile;
-    float m_ServeInterval = 0.5f;             // seconds between two customers served
-    glm::vec3 m_QueueStart{0.0f, 0.0f, 1.5f}; // local: the first customer's place
-    glm::vec3 m_QueueStep{0.0f, 0.0f, 1.1f};  // local: from one place in the queue to the next
+    engine::Weak<engine::MeshRenderer> m_CashierMat; // lit while manned
+    float m_ServeInterval = 0.5f;                    // seconds between two customers served
+    glm::vec3 m_QueueStart{0.0f, 0.0f, 1.5f};        // local: the first customer's place
+    glm::vec3 m_QueueStep{0.0f, 0.0f, 1.1f};         // local: from one place in the queue to the next
 
     // ---- for the customers ----
     // World point of place `index` in the queue (0: at the counter).

@@ -12,11 +12,7 @@ public:
     bool IsManned() const { return m_Manned; }
 
     void HostEnterZone() override { m_Manned = true; }
-    void HostExitZone() override
-    {
-        m_Manned = false;
-        OnInteraction.Invoke(this, true); // a shift at the till is over
-    }
+    void HostExitZone() override { m_Manned = false; }
 
 private:
     bool m_Manned = false;

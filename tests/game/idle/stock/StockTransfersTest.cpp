@@ -3,6 +3,7 @@
 #include "game/idle/stock/MoneyPile.h"
 #include "game/idle/stock/Shelf.h"
 #include "game/idle/stock/StockLayers.h"
+#include "game/idle/stock/StockLooks.h"
 #include "game/idle/stock/SupplyPoint.h"
 #include "game/idle/stock/Till.h"
 #include "idlearcade/items/GoodsItem.h"
@@ -18,6 +19,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/pool/PoolSet.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -162,6 +164,7 @@ TEST_F(StockTransfersTest, TheTillIsMannedWhileThePlayerStandsAtItsCashierPlaceV
         Seconds(0.1);
         EXPECT_TRUE(till->IsManned());
         EXPECT_TRUE(till->ReadyToServe());
+        EXPECT_EQ(till->m_CashierMat->sharedMaterial, game::StockLook().cashierOpen); // seen to be open
         Seconds(1.0);
         EXPECT_TRUE(till->IsManned());
         StandAt(AWAY);
