@@ -1,0 +1,10 @@
+#pragma once
+// The currency module's types by name.
+// Called by RegisterSdkTypes (TarvixTypes.h); a program may call it alone. Again does nothing.
+
+namespace Tarvix::Tech
+{
+
+void RegisterCurrencyTypes();
+
+} // namespace Tarvix::Tech
