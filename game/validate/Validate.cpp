@@ -1,7 +1,6 @@
 #include "game/validate/Validate.h"
 
 #include "Modules/SDK-Module/Managers/ParticleSetAsset.h"
-#include "Modules/SDK-Module/Managers/PoolSetAsset.h"
 #include "Modules/SDK-Module/Managers/TimeConfigAsset.h"
 #include "engine/core/AssetDir.h"
 #include "game/levels/SlashLevelList.h"
@@ -10,6 +9,7 @@
 #include "game/validate/ForwardStackValidate.h"
 #include "game/validate/IdleValidate.h"
 #include "game/validate/PaletteValidate.h"
+#include "game/validate/PoolValidate.h"
 #include "game/validate/ShopValidate.h"
 #include "game/validate/UpgradeDataValidate.h"
 #include "game/validate/UpgradeValidate.h"
@@ -113,12 +113,7 @@ const std::vector<AssetKind>& Kinds()
                                      file.filename().string(), Tarvix::Tech::NameOf(kind)));
              }
          }},
-        {"pools",
-         [](const std::filesystem::path& file, std::vector<std::string>& problems)
-         {
-             for (std::string& p : Tarvix::Tech::LoadPoolSet(file).errors)
-                 problems.push_back(std::move(p));
-         }},
+        {"pools", ValidatePoolFile},
         {"palettes", ValidatePaletteFile},
         {"upgrades", ValidateUpgradeFile},
         {"upgradedata", ValidateUpgradeDataFile},

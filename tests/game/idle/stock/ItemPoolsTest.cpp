@@ -1,8 +1,10 @@
 #include "Modules/SDK-Module/Managers/PoolSetAsset.h"
 #include "game/scenes/ShippedPools.h"
+#include "game/validate/PoolValidate.h"
 #include "game/validate/Validate.h"
 #include "idlearcade/items/ItemTypePoolId.h"
 #include "idlearcade/items/MoneyBill.h"
+#include "support/TempDir.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -10,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 using Tarvix::Tech::IdleArcade::Item;
 namespace Kinds = Tarvix::Tech::IdleArcade::ItemTypeExtentions;
@@ -39,4 +43,20 @@ TEST(ItemPoolsTest, EachItemPoolOfTheShippedSetMakesItemsOfItsOwnKind)
                   kind == Item::Type::MoneyBill);
     }
     EXPECT_FALSE(game::ShippedPoolTemplate("Sword"));
+}
+
+TEST(ItemPoolsTest, ThePoolSetIsValidatedUpToItsTemplateKeys)
+{
+    std::vector<std::string> shipped;
+    game::ValidatePoolFile(game::ShippedAssetDir() / "pools" / "PoolSet.json", shipped);
+    EXPECT_TRUE(shipped.empty()) << shipped.front();
+
+    tests::TempDir dir;
+    dir.WriteFile("PoolSet.json",
+                  R"({"pools": [{"name": "MoneyBill"}, {"name": "Gold", "template": "GoldBar"}]})");
+    std::vector<std::string> problems;
+    game::ValidatePoolFile(dir / "PoolSet.json", problems);
+    EXPECT_EQ(problems,
+              (std::vector<std::string>{"PoolSet.json: field \"pools[1].template\": unknown template "
+                                        "\"GoldBar\"; the pool \"Gold\" is not created"}));
 }
