@@ -25,8 +25,8 @@ public:
     float radius = 0.5f;        // kept apart from other agents by this much each
     float height = 2.0f;
     float stoppingDistance = 0.0f;
-    // Pushes walking agents apart over their whole query range (12 radii): off by default, as it
-    // keeps agents whose destinations lie a few radii apart from ever settling on them.
+    // Pushes walking agents apart over their whole query range (NavCrowd::COLLISION_QUERY_RADII): off by
+    // default, as it keeps agents whose destinations lie a few radii apart from ever settling on them.
     float separationWeight = 0.0f;
 
     // False when the agent is not on the mesh (the destination is kept for when it is placed).

@@ -154,6 +154,13 @@ bool NavCrowd::EnsureMesh(const glm::vec3& near)
         dtFreeCrowd(crowd);
         return false;
     }
+    // Half Detour's default samples per agent: steering stays smooth in a shop's crowd at half
+    // the cost of the step.
+    dtObstacleAvoidanceParams avoidance = *crowd->getObstacleAvoidanceParams(0);
+    avoidance.adaptiveDivs = AVOIDANCE_DIVISIONS;
+    avoidance.adaptiveRings = AVOIDANCE_RINGS;
+    avoidance.adaptiveDepth = AVOIDANCE_DEPTH;
+    crowd->setObstacleAvoidanceParams(0, &avoidance);
     m_Impl->crowd = crowd;
     m_Impl->mesh = mesh;
     m_Impl->meshId = mesh->Id();
@@ -174,7 +181,7 @@ bool NavCrowd::Place(CrowdAgent& agent)
     params.height = agent.height;
     params.maxAcceleration = agent.acceleration;
     params.maxSpeed = agent.speed;
-    params.collisionQueryRange = agent.radius * 12.0f;
+    params.collisionQueryRange = agent.radius * COLLISION_QUERY_RADII;
     params.pathOptimizationRange = agent.radius * 30.0f;
     params.separationWeight = agent.separationWeight;
     params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_OPTIMIZE_VIS |

@@ -30,6 +30,12 @@ class NavCrowd
 {
 public:
     static constexpr int DEFAULT_CAPACITY = 256;
+    // How the crowd steers: neighbours within this many radii are avoided, by adaptive velocity
+    // sampling of these divisions, rings and depth (Detour's own defaults are 12, 7, 2 and 5).
+    static constexpr float COLLISION_QUERY_RADII = 8.0f;
+    static constexpr unsigned char AVOIDANCE_DIVISIONS = 5;
+    static constexpr unsigned char AVOIDANCE_RINGS = 2;
+    static constexpr unsigned char AVOIDANCE_DEPTH = 3;
 
     // The world's crowd, made (and ticked by the frame) on first use.
     static NavCrowd& Of(World& world);
