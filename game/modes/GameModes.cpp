@@ -4,6 +4,8 @@
 #include "game/drawing/DrawingSim.h"
 #include "game/forwardstack/StackLevelPlay.h"
 #include "game/forwardstack/StackScene.h"
+#include "game/runner/RunnerScene.h"
+#include "game/runner/RunnerSim.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/SceneNames.h"
 #include "game/sim/SlashSim.h"
@@ -20,6 +22,8 @@ const std::vector<GameMode>& GameModes()
          BuildForwardStackScene, RunForwardStackSim},
         {"drawing", "DRAW", DRAWING_SCENE, "Draw a line that rolls the ball to the flag", BuildDrawingScene,
          RunDrawingSim},
+        {"runner", "RUNNER", RUNNER_SCENE, "Hold the screen to slow the blocks down", BuildRunnerScene,
+         RunRunnerSim},
     };
     return modes;
 }

@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/drawing/DrawingBall.h"
 #include "game/forwardstack/StackRun.h"
+#include "game/runner/RunnerOutcome.h"
 #include "slash/Player.h"
 
 namespace game
@@ -24,6 +25,9 @@ void LossCause::OnEnable()
     for (const DrawingBall* ball : GetWorld().FindObjectsOfType<DrawingBall>(true))
         if (!ball->DeathCause().empty())
             text->text = ball->DeathCause();
+    for (const RunnerOutcome* runner : GetWorld().FindObjectsOfType<RunnerOutcome>(true))
+        if (!runner->DeathCause().empty())
+            text->text = runner->DeathCause();
 }
 
 } // namespace game

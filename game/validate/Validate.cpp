@@ -10,6 +10,7 @@
 #include "game/validate/IdleValidate.h"
 #include "game/validate/PaletteValidate.h"
 #include "game/validate/PoolValidate.h"
+#include "game/validate/RunnerValidate.h"
 #include "game/validate/ShopValidate.h"
 #include "game/validate/UpgradeDataValidate.h"
 #include "game/validate/UpgradeValidate.h"
@@ -146,6 +147,8 @@ std::vector<std::string> ValidateAssets(const std::filesystem::path& assetDir)
         LoadSlashLevelList(assetDir / SLASH_FOLDER, *MakeSlashCatalogue(), problems);
     ValidateForwardStackLevels(assetDir, problems);
     ValidateDrawingLevels(assetDir, problems);
+    if (std::error_code ec; std::filesystem::is_directory(assetDir / "runner", ec))
+        ValidateRunnerLevels(assetDir / "runner", problems);
     for (const AssetKind& kind : Kinds())
         for (const std::filesystem::path& file : JsonFiles(assetDir / kind.folder))
             kind.check(file, problems);
