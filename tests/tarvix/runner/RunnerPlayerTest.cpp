@@ -51,7 +51,9 @@ TEST_P(RunnerSpeedTest, RunsForwardAlongTheSplineAtTheAbsoluteSpeed)
     EXPECT_NEAR(forward.z, 1.0f, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Speeds, RunnerSpeedTest, ::testing::Values(3.0f, -3.0f));
+INSTANTIATE_TEST_SUITE_P(Speeds, RunnerSpeedTest, ::testing::Values(3.0f, -3.0f),
+                         [](const ::testing::TestParamInfo<float>& info)
+                         { return std::string(info.param < 0.0f ? "Negative" : "Positive"); });
 
 TEST(RunnerPlayerTest, FacesAlongATurningSpline)
 {
