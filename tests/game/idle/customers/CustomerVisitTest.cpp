@@ -30,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -244,4 +245,22 @@ TEST_F(CustomerVisitTest, SpawnChecksLetCustomersInUpToTheCapAndTheyQueueInTurn)
     shop.ManTheTill();
     ASSERT_TRUE(shop.RunUntil([&] { return shop.Served() == 2; }, 10));
     EXPECT_LT(Flat(customers[1]->GetTransform().Position(), TILL_FRONT), 0.3f);
+}
+
+TEST_F(CustomerVisitTest, CustomersCrowdingOneShelfAllGetTheirGoods)
+{
+    Shop shop(dir.Path(), 6);
+    shop.manager->m_CustomerCap = 3;
+    for (int i = 0; i < 3; ++i)
+        shop.manager->CheckAndSpawnCustomer(); // three at once, all for the one shelf
+    const std::vector<IACustomer*> customers = shop.Customers();
+    ASSERT_EQ(customers.size(), 3u);
+    EXPECT_TRUE(shop.RunUntil(
+        [&]
+        {
+            return std::all_of(customers.begin(), customers.end(),
+                               [](IACustomer* c) { return !c->IsInState<game::CustomerShopping>(); });
+        },
+        30));
+    EXPECT_EQ(shop.shelf->m_Stock->ItemsInStock(), 3);
 }
