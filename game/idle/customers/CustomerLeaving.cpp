@@ -4,6 +4,8 @@
 #include "game/idle/customers/ShopCustomerManager.h"
 #include "idlearcade/customers/IACustomer.h"
 
+#include "engine/core/Transform.h"
+
 namespace game
 {
 
@@ -15,13 +17,21 @@ void CustomerLeaving::OnStateEnter()
 
 void CustomerLeaving::OnUpdate()
 {
-    Walk(
-        [this]
-        {
-            EmptyCart(*customer);
-            if (ShopCustomerManager* shop = Manager())
-                shop->RecycleCustomer(customer);
-        });
+    auto leave = [this]
+    {
+        EmptyCart(*customer);
+        if (ShopCustomerManager* shop = Manager())
+            shop->RecycleCustomer(customer);
+    };
+    // Through the door is out: customers leaving together crowd its exact point and would never
+    // all stand on it.
+    const glm::vec3 offset = customer->GetTransform().Position() - customer->StateDoc.ExitPoint;
+    if (glm::length(glm::vec2(offset.x, offset.z)) <= EXIT_REACH)
+    {
+        leave();
+        return;
+    }
+    Walk(leave);
 }
 
 } // namespace game

@@ -8,6 +8,8 @@ namespace game
 class CustomerLeaving : public CustomerState
 {
 public:
+    static constexpr float EXIT_REACH = 1.2f; // units from the exit that count as gone
+
     void OnStateEnter() override;
     void OnUpdate() override;
 };

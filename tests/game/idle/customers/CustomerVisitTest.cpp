@@ -189,9 +189,9 @@ TEST_F(CustomerVisitTest, ACustomerIsServedFromSpawnToExit)
     MoneyBill* bill = bills[0];
     EXPECT_EQ(good->GetTransform().Parent(), customer->CarryBagOrigin()); // it carries its goods out
 
-    // At the exit it goes back to the pool, and so do its goods; the paid bill stays on the floor.
+    // Through the exit it goes back to the pool, and so do its goods; the paid bill stays on the floor.
     ASSERT_TRUE(shop.RunUntil([&] { return shop.Customers().empty(); }, 20));
-    EXPECT_LT(Flat(customer->GetTransform().Position(), EXIT), 0.3f);
+    EXPECT_LT(Flat(customer->GetTransform().Position(), EXIT), game::CustomerLeaving::EXIT_REACH + 0.1f);
     EXPECT_FALSE(customer->GetSceneObject().ActiveInHierarchy());
     EXPECT_FALSE(good->GetSceneObject().ActiveInHierarchy());
     EXPECT_TRUE(customer->ItemsOnCart().empty());
