@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/Joystick.h"
 #include "engine/ui/UIElement.h"
 #include "engine/ui/UIEventSystem.h"
 
@@ -33,6 +34,10 @@ void CheatMenuSystem::OnFingerDown(const engine::Finger& finger)
 {
     if (!finger.isOverUI)
         return;
+    // Steering is held for minutes: a finger on the joystick is playing, not asking for the menu.
+    if (engine::InputSystem* input = engine::Input::Find(GetWorld()))
+        if (dynamic_cast<engine::Joystick*>(input->UI().PressedBy(finger.index)))
+            return;
     engine::Log::Debug("CheatMenuSystem", "Here");
     m_TouchStartTime = static_cast<float>(engine::Time::Now());
     m_TouchFinger = finger.index;

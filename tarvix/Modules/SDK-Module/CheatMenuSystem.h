@@ -1,7 +1,8 @@
 #pragma once
 // Opens the developer menu: a finger held on an interface element for more than m_HoldTime
 // seconds of game time shows m_CheatCanvas (so a pause, time scale 0, holds the count still).
-// Lifting any finger restarts the count. A finger that goes down on the game world never counts.
+// Lifting any finger restarts the count. A finger that goes down on the game world, or on a
+// joystick (steering is held for minutes), never counts.
 //
 // The control under the holding finger loses its press when the menu opens, so letting go does
 // not also click it (a hold on "TAP TO START" opens the menu and does not start the level).
