@@ -4,6 +4,9 @@
 #include "game/drawing/DrawingSim.h"
 #include "game/forwardstack/StackLevelPlay.h"
 #include "game/forwardstack/StackScene.h"
+#include "game/idle/IdleArcadeScene.h"
+#include "game/idle/IdleLevel.h"
+#include "game/idle/IdleSim.h"
 #include "game/runner/RunnerScene.h"
 #include "game/runner/RunnerSim.h"
 #include "game/scenes/GameScene.h"
@@ -24,6 +27,8 @@ const std::vector<GameMode>& GameModes()
          RunDrawingSim},
         {"runner", "RUNNER", RUNNER_SCENE, "Hold the screen to slow the blocks down", BuildRunnerScene,
          RunRunnerSim},
+        {"idle", "SHOP FLOOR", IDLE_ARCADE_SCENE, "Drag anywhere to walk; stock shelves, take the cash",
+         BuildIdleArcadeScene, RunIdleSim},
     };
     return modes;
 }

@@ -24,9 +24,6 @@ void from_json(const nlohmann::json& j, IdleArcadeController::Payload& p)
 
 void IdleArcadeController::OnBeforeBuildingLevel()
 {
-    // The host's controller is whichever mode's scene was loaded last.
-    if (TarvixSDK* host = TarvixSDK::Instance())
-        host->SetController(this);
     if (m_DBManager)
         m_CurrentPayload = GetPayload(*m_DBManager, KEY_IDLE_WORLD_PAYLOAD, Payload{});
     if (m_CurrentPayload.CurrentLevelNumber < 1)

@@ -1,0 +1,39 @@
+#include "game/idle/sim/IdleMonkey.h"
+
+#include <cmath>
+
+namespace game
+{
+
+void IdleMonkey::Act(double now)
+{
+    if (now >= m_Until)
+    {
+        std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+        m_Lifted = unit(m_Random) < 0.25f;
+        const float angle = unit(m_Random) * 6.2831853f;
+        m_Push = glm::vec2(std::cos(angle), std::sin(angle)) * (0.2f + 0.8f * unit(m_Random));
+        m_Until = now + 0.3 + 1.7 * unit(m_Random);
+    }
+    if (m_Lifted)
+        m_Stick.Lift();
+    else
+        m_Stick.Push(m_Push);
+}
+
+void IdleIdler::Act()
+{
+    if (!m_View.Ready())
+        return;
+    // Up and down the floor's middle, away from every fitting and pad.
+    constexpr float LOW = -6.5f;
+    constexpr float HIGH = -3.5f;
+    const float z = m_View.PlayerPosition().z;
+    if (z >= HIGH)
+        m_GoingUp = false;
+    else if (z <= LOW)
+        m_GoingUp = true;
+    m_Stick.Push({0.0f, m_GoingUp ? 0.6f : -0.6f});
+}
+
+} // namespace game
