@@ -32,7 +32,7 @@ TEST(SceneNameMessage, AWrongSceneIsRefusedWithTheScenesThereAre)
         {"sim --scene Nowhere", "unknown gameplay scene \"Nowhere\"; the gameplay scenes are 1 GameScene"},
         {"sim --scene SplashScene",
          "\"SplashScene\" is not a gameplay scene; the gameplay scenes are 1 GameScene"},
-        {"play --scene 7", "unknown scene \"7\"; the scenes are 0 SplashScene, 1 GameScene"},
+        {"play --scene 42", "unknown scene \"42\"; the scenes are 0 SplashScene, 1 GameScene"},
     };
     for (const auto& c : cases)
     {
