@@ -46,7 +46,9 @@ void BuildSettings(engine::World& world, engine::SceneObject* startPanel, GameSc
 void BuildStartPanel(engine::World& world, engine::SceneObject* canvas, GameScreens& out)
 {
     engine::SceneObject* panel = ui::MakeScreen(world, canvas, "StartPanel");
-    ui::MakeLabel(world, panel, "Title", "TARVIX", {{0.5f, 0.25f}, {0, 0}, {480, 90}}, 80, ui::Colors::COIN);
+    out.startPanel = panel;
+    // Under the mode strip, above the level band.
+    ui::MakeLabel(world, panel, "Title", "TARVIX", {{0.5f, 0.215f}, {0, 0}, {480, 80}}, 72, ui::Colors::COIN);
     // The hint is the loaded mode's own; the mode strip writes it.
     engine::Text* hint =
         ui::MakeLabel(world, panel, "Hint", GameModes().front().hint, {{0.5f, 0.35f}, {0, 0}, {500, 40}}, 28);

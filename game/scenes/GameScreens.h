@@ -28,6 +28,7 @@ namespace game
 struct GameScreens
 {
     engine::SceneObject* canvas = nullptr;
+    engine::SceneObject* startPanel = nullptr;
     std::vector<engine::Weak<Tarvix::Tech::IUIObject>> uiObjects;
     engine::Weak<Tarvix::Tech::CurrencyPanelUI> coinPanel;
     engine::Weak<engine::Text> levelLabel;

@@ -36,6 +36,7 @@
 #include "game/scenes/UpgradeRow.h"
 #include "game/templates/SlashCatalogue.h"
 #include "game/ui/DeveloperMenu.h"
+#include "game/ui/ZoningRow.h"
 #include "game/validate/Validate.h"
 
 namespace game
@@ -137,6 +138,7 @@ void BuildPersistentHost(engine::World& world)
     AddSoundManager(world);
 
     const GameScreens built = BuildGameScreens(world, hostObject);
+    AddZoningRow(world, *host, *built.startPanel);
     ui->m_CanvasParent = built.canvas->Handle();
     ui->m_UIObjects = built.uiObjects;
     ui->m_SceneToCanvasTypeConfig = {

@@ -1,5 +1,7 @@
 #include "game/validate/Validate.h"
 
+#include "idlearcade/zoning/ZoningBarAsset.h"
+
 #include "Modules/SDK-Module/Managers/ParticleSetAsset.h"
 #include "Modules/SDK-Module/Managers/TimeConfigAsset.h"
 #include "engine/core/AssetDir.h"
@@ -116,6 +118,12 @@ const std::vector<AssetKind>& Kinds()
          }},
         {"pools", ValidatePoolFile},
         {"palettes", ValidatePaletteFile},
+        {"zoning",
+         [](const std::filesystem::path& file, std::vector<std::string>& problems)
+         {
+             for (std::string& p : Tarvix::Tech::LoadZoningBar(file).errors)
+                 problems.push_back(std::move(p));
+         }},
         {"upgrades", ValidateUpgradeFile},
         {"upgradedata", ValidateUpgradeDataFile},
         {"shop", ValidateShopFile},
