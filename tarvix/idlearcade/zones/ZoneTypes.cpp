@@ -2,7 +2,6 @@
 
 #include "Modules/SDK-Module/RegisterType.h"
 #include "idlearcade/zones/DefaultZone.h"
-#include "idlearcade/zones/ZoneBoardLabel.h"
 #include "idlearcade/zones/ZoneDisplay.h"
 #include "idlearcade/zones/ZoneManager.h"
 #include "idlearcade/zones/ZoneStates.h"
@@ -26,7 +25,6 @@ void RegisterZoneTypes()
     RegisterType<ZoneUnlockUI>(types, "IdleArcade");
     RegisterType<ZoneDisplay>(types, "IdleArcade");
     RegisterType<ZoneManager>(types, "IdleArcade");
-    RegisterType<ZoneBoardLabel>(types, "IdleArcade");
 
     // The full names are what assets store: keep them when a class moves.
     StateRegistry& states = StateRegistry::Instance();
