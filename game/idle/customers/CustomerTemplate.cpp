@@ -23,10 +23,11 @@ using namespace Tarvix::Tech::IdleArcade;
 constexpr float CUSTOMER_SPEED = 2.6f; // a little slower than the player, who must catch up
 constexpr float CUSTOMER_RADIUS = 0.45f;
 
+// Never the player's blue: the one figure in blue is the one the joystick moves.
 const engine::MaterialRef& ShirtLook(int index)
 {
     static const std::array<engine::MaterialRef, 4> shirts = {
-        engine::MakeMaterial("IdleCustomerBlue", {0.25f, 0.45f, 0.85f, 1.0f}),
+        engine::MakeMaterial("IdleCustomerGrey", {0.62f, 0.62f, 0.66f, 1.0f}),
         engine::MakeMaterial("IdleCustomerPink", {0.90f, 0.40f, 0.60f, 1.0f}),
         engine::MakeMaterial("IdleCustomerTeal", {0.20f, 0.70f, 0.65f, 1.0f}),
         engine::MakeMaterial("IdleCustomerPurple", {0.55f, 0.35f, 0.80f, 1.0f}),
