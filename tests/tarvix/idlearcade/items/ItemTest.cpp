@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 using namespace Tarvix::Tech::IdleArcade;
@@ -47,16 +48,18 @@ float Near(const glm::vec3& a, const glm::vec3& b)
 
 TEST_F(ItemMoveTest, EachMoveParentsAsItsSpaceSaysAndCallsBackWhenItLands)
 {
+    using Move = std::function<void(IAItem&, const glm::vec3&, const glm::vec3&, engine::Transform*,
+                                    IAItem::MoveCallback)>;
     struct Case
     {
         const char* name;
-        void (IAItem::*move)(const glm::vec3&, const glm::vec3&, engine::Transform*, IAItem::MoveCallback);
+        Move move;
         bool local;
     };
-    const Case cases[] = {{"MoveTo", &IAItem::MoveTo, false},
-                          {"MoveToWithY", &IAItem::MoveToWithY, false},
-                          {"LocalMoveTo", &IAItem::LocalMoveTo, true},
-                          {"LocalMoveToWithY", &IAItem::LocalMoveToWithY, true}};
+    const Case cases[] = {{"MoveTo", [](IAItem& i, auto... a) { i.MoveTo(a...); }, false},
+                          {"MoveToWithY", [](IAItem& i, auto... a) { i.MoveToWithY(a...); }, false},
+                          {"LocalMoveTo", [](IAItem& i, auto... a) { i.LocalMoveTo(a...); }, true},
+                          {"LocalMoveToWithY", [](IAItem& i, auto... a) { i.LocalMoveToWithY(a...); }, true}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
@@ -65,7 +68,7 @@ TEST_F(ItemMoveTest, EachMoveParentsAsItsSpaceSaysAndCallsBackWhenItLands)
         const glm::vec3 startWorld = T().Position();
         int landed = 0;
         const glm::vec3 point(3.0f, 1.0f, -2.0f);
-        (bill->*c.move)(point, {0.0f, 45.0f, 0.0f}, &parent->GetTransform(), [&] { ++landed; });
+        c.move(*bill, point, {0.0f, 45.0f, 0.0f}, &parent->GetTransform(), [&] { ++landed; });
 
         EXPECT_EQ(bill->m_DestinationPoint, point);
         EXPECT_EQ(bill->m_MoveTargetParent.Get(), parent);
