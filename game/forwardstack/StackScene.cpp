@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "flow/LevelManager.h"
 #include "game/forwardstack/StackCamera.h"
+#include "game/forwardstack/StackHud.h"
 #include "game/forwardstack/StackRun.h"
 #include "game/forwardstack/StackTemplates.h"
 #include "game/scenes/GameScreens.h"
@@ -64,6 +65,7 @@ void BuildForwardStackScene(engine::Scene&)
     run->m_Runner = engine::WeakOf(runner->GetComponent<Tarvix::Tech::ForwardStackController>());
     run->m_Meter = engine::WeakOf(FindMultiplierMeter(world));
     BuildCamera(world, *runner);
+    BuildStackHud(world, *run);
 
     auto* music = world.CreateObject("Music")->AddComponent<Tarvix::Tech::PlayAudioOnStart>();
     music->m_Sound = Tarvix::Tech::Bindings::Sounds::Music;

@@ -36,6 +36,7 @@ int StackManager::IndexOf(const INode& node) const
 void StackManager::AddNodeToStack(INode& node)
 {
     Start(); // a node can join in the frame the stack was made, before its Start
+    TARVIX_ASSERT(IndexOf(node) < 0, "a node joined the chain it is already in; only free nodes join");
     m_CollectedNodes.push_back(engine::WeakOf(&node));
 }
 
