@@ -1,12 +1,29 @@
 #include "game/validate/PoolValidate.h"
 
 #include "Modules/SDK-Module/Managers/PoolSetAsset.h"
+#include "game/idle/ShopFittings.h"
 #include "game/scenes/ShippedPools.h"
+#include "idlearcade/items/ItemTypePoolId.h"
+#include "idlearcade/items/MoneyBill.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <utility>
+
 namespace game
 {
+namespace
+{
+// The pools the idle-arcade shop takes from, and what for.
+std::vector<std::pair<std::string, const char*>> RequiredPools()
+{
+    using namespace Tarvix::Tech::IdleArcade;
+    return {{"IACustomer", "its customers"},
+            {MoneyBill::POOL_ID, "the bills its customers pay with"},
+            {ItemTypeExtentions::PoolId(SHOP_GOODS), "the goods of its supply points"}};
+}
+} // namespace
 
 void ValidatePoolFile(const std::filesystem::path& file, std::vector<std::string>& problems)
 {
@@ -18,6 +35,15 @@ void ValidatePoolFile(const std::filesystem::path& file, std::vector<std::string
                 fmt::format("{}: field \"{}.template\": unknown template \"{}\"; the pool \"{}\" "
                             "is not created",
                             set.assetName, entry.fieldPath, entry.templateKey, entry.name));
+    if (!set.loaded)
+        return;
+    for (const auto& [pool, use] : RequiredPools())
+        if (std::none_of(set.entries.begin(), set.entries.end(),
+                         [&](const Tarvix::Tech::PoolSetEntry& e) { return e.name == pool; }))
+            problems.push_back(
+                fmt::format("{}: field \"pools\": no pool \"{}\", which the idle-arcade shop takes "
+                            "{} from",
+                            set.assetName, pool, use));
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // `tarvix validate` for a pool set (pools/PoolSet.json): what the reader refuses, and every template
-// key no shipped template answers to, in the words the game logs when it installs the pools.
+// key no shipped template answers to (in the words the game logs when it installs the pools), and
+// every pool the idle-arcade shop takes from that the set lacks.
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -45,18 +45,21 @@ TEST(ItemPoolsTest, EachItemPoolOfTheShippedSetMakesItemsOfItsOwnKind)
     EXPECT_FALSE(game::ShippedPoolTemplate("Sword"));
 }
 
-TEST(ItemPoolsTest, ThePoolSetIsValidatedUpToItsTemplateKeys)
+TEST(ItemPoolsTest, ThePoolSetIsValidatedUpToItsTemplatesAndThePoolsTheShopTakesFrom)
 {
     std::vector<std::string> shipped;
     game::ValidatePoolFile(game::ShippedAssetDir() / "pools" / "PoolSet.json", shipped);
     EXPECT_TRUE(shipped.empty()) << shipped.front();
 
     tests::TempDir dir;
-    dir.WriteFile("PoolSet.json",
-                  R"({"pools": [{"name": "MoneyBill"}, {"name": "Gold", "template": "GoldBar"}]})");
+    dir.WriteFile("PoolSet.json", R"({"pools": [{"name": "MoneyBill"}, {"name": "IACustomer"},
+                                                {"name": "Gold", "template": "GoldBar"}]})");
     std::vector<std::string> problems;
     game::ValidatePoolFile(dir / "PoolSet.json", problems);
     EXPECT_EQ(problems,
-              (std::vector<std::string>{"PoolSet.json: field \"pools[1].template\": unknown template "
-                                        "\"GoldBar\"; the pool \"Gold\" is not created"}));
+              (std::vector<std::string>{
+                  "PoolSet.json: field \"pools[2].template\": unknown template \"GoldBar\"; the pool "
+                  "\"Gold\" is not created",
+                  "PoolSet.json: field \"pools\": no pool \"Pistol\", which the idle-arcade shop takes "
+                  "the goods of its supply points from"}));
 }
