@@ -183,7 +183,7 @@ struct RawScene
     engine::World world;
     std::vector<glm::vec3> targets;
     dtCrowd* crowd = dtAllocCrowd();
-    const dtNavMeshQuery* query = nullptr;
+    const engine::detail::InstalledNavMesh* mesh = nullptr;
     std::vector<int> legs;
     std::vector<bool> stopped;
     std::vector<glm::vec3> positions;
@@ -193,18 +193,17 @@ struct RawScene
         engine::Log::SetConsoleLevel(engine::LogLevel::Error);
         engine::NavMesh::AddNavMeshData(engine::NavMeshData::BuildOnFirstUse(ShopFloor(), {}));
         targets = Targets();
-        const auto& mesh = *engine::detail::NavMeshWorld::Find(world)->Meshes().front();
-        crowd->init(engine::NavCrowd::DEFAULT_CAPACITY, 0.5f, mesh.DetourMesh());
+        mesh = engine::detail::NavMeshWorld::Find(world)->Meshes().front().get();
+        crowd->init(engine::NavCrowd::DEFAULT_CAPACITY, 0.5f, mesh->DetourMesh());
         dtObstacleAvoidanceParams avoidance = *crowd->getObstacleAvoidanceParams(0);
         avoidance.adaptiveDivs = engine::NavCrowd::AVOIDANCE_DIVISIONS;
         avoidance.adaptiveRings = engine::NavCrowd::AVOIDANCE_RINGS;
         avoidance.adaptiveDepth = engine::NavCrowd::AVOIDANCE_DEPTH;
         crowd->setObstacleAvoidanceParams(0, &avoidance);
-        query = crowd->getNavMeshQuery();
         for (int i = 0; i < count; ++i)
         {
             engine::detail::NavPoint start;
-            mesh.Nearest(TargetOf(targets, i, 0), mesh.AgentExtents(), start);
+            mesh->Nearest(TargetOf(targets, i, 0), mesh->AgentExtents(), start);
             dtCrowdAgentParams params{};
             params.radius = 0.45f;
             params.height = 2.0f;
@@ -217,9 +216,11 @@ struct RawScene
             crowd->addAgent(&start.position.x, &params);
             legs.push_back(1);
             stopped.push_back(false);
-            Request(i);
         }
         positions.resize(static_cast<std::size_t>(count));
+        crowd->update(FRAME, nullptr); // as the engine's crowd places its agents first
+        for (int i = 0; i < count; ++i)
+            Request(i);
     }
     ~RawScene() { dtFreeCrowd(crowd); }
     RawScene(const RawScene&) = delete;
@@ -228,12 +229,9 @@ struct RawScene
     void Request(int i)
     {
         const glm::vec3 target = TargetOf(targets, i, legs[static_cast<std::size_t>(i)]);
-        const float extents[3] = {1.0f, 2.0f, 1.0f};
-        dtPolyRef ref = 0;
-        float point[3];
-        dtQueryFilter filter;
-        query->findNearestPoly(&target.x, extents, &filter, &ref, point);
-        crowd->requestMoveTarget(i, ref, point);
+        engine::detail::NavPoint point;
+        mesh->Nearest(target, mesh->AgentExtents(), point);
+        crowd->requestMoveTarget(i, point.polygon, &point.position.x);
     }
 
     // The same stopping rule as the engine's crowd: within its tolerance along the corners.
@@ -289,7 +287,9 @@ void RunCrowd(benchmark::State& state)
     int arrivals = 0;
     for (int leg : scene.legs)
         arrivals += leg - 1;
-    state.counters["arrivals"] = arrivals;
+    // Per thousand steps, so the two crowds' walks compare whatever their iteration counts.
+    state.counters["arrivals_per_1k_steps"] =
+        1000.0 * arrivals / static_cast<double>(state.iterations() + 120);
 }
 
 void BM_Crowd_Engine(benchmark::State& state)
@@ -300,7 +300,8 @@ void BM_Crowd_RawDetour(benchmark::State& state)
 {
     RunCrowd<RawScene>(state);
 }
-BENCHMARK(BM_Crowd_Engine)->Arg(200)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Crowd_RawDetour)->Arg(200)->Unit(benchmark::kMicrosecond);
+// A fixed number of steps: the two walks are then step for step the same, and so are their counters.
+BENCHMARK(BM_Crowd_Engine)->Arg(200)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Crowd_RawDetour)->Arg(200)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
