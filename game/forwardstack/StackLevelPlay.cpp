@@ -52,6 +52,7 @@ StackResult StackLevelPlay::Counted(LevelResult level) const
         result.lost = run->Lost();
         result.destroyed = run->Destroyed();
         result.carried = run->Carried();
+        result.cause = run->LossCause();
     }
     result.level = std::move(level);
     return result;

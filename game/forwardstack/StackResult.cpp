@@ -24,6 +24,7 @@ std::string StackOutcomeLine(const StackResult& result)
     line["lost"] = result.lost;
     line["destroyed"] = result.destroyed;
     line["carried"] = result.carried;
+    line["cause"] = result.cause;
     line["events"] = level.events;
     return line.dump();
 }
