@@ -8,6 +8,7 @@
 #include "game/sim/LevelWatch.h"
 
 #include <cstdio>
+#include <memory>
 
 #if TARVIX_HAS_DESKTOP
 #include "engine/desktop/DisplayCheck.h"
@@ -24,7 +25,10 @@ int RunPlay(const PlayOptions& options)
                      "tarvix play: no display to open a window on; use `tarvix sim` to play headless\n");
         return 2;
     }
-    game::GameSession session(options.saveDir);
+    // The session and what watches it live on the heap: in the browser RunDesktop hands the frames
+    // to the page and never returns, and the stack it was called on is reused by them.
+    const auto owned = std::make_unique<game::GameSession>(options.saveDir);
+    game::GameSession& session = *owned;
     if (!options.scene.empty())
     {
         const int scene = game::ResolveScene(session.World(), options.scene);
@@ -37,14 +41,14 @@ int RunPlay(const PlayOptions& options)
             game::SetFirstGameplayScene(scene);
     }
     // In the window ads are the placeholder's, shown over the game (the session's own goes behind it).
-    engine::desktop::PlaceholderAdNetwork ads(session.World());
+    const auto ads = std::make_unique<engine::desktop::PlaceholderAdNetwork>(session.World());
     session.Start(0);
     // Each level's outcome on stdout, the line `tarvix sim` prints, so a scripted run in the
     // window can be checked the same way.
-    game::LevelWatch watch(session);
+    const auto watch = std::make_unique<game::LevelWatch>(session);
     const int hook =
         session.World().AddStageHook(engine::FrameStage::AfterRoutines,
-                                     [&watch]
+                                     [&watch = *watch]
                                      {
                                          if (const auto result = watch.Observe())
                                          {

@@ -23,6 +23,10 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -146,6 +150,10 @@ Status DesktopBackend::OpenWindow()
     // TARVIX_UNCAPPED=1 runs as fast as it can, for measuring: no vsync, no pacing.
     const char* uncapped = std::getenv("TARVIX_UNCAPPED");
     m_Uncapped = uncapped && std::string(uncapped) == "1";
+    // TARVIX_FRAME_STEP=SECONDS advances the game by that much every frame, whatever the clock says,
+    // so a test that counts frames sees the same game on a fast machine and a slow one.
+    if (const char* step = std::getenv("TARVIX_FRAME_STEP"))
+        m_FrameStep = std::max(0.0, std::atof(step));
     m_Vsync = !m_Uncapped && SDL_GL_SetSwapInterval(1) == 0;
     if (m_Uncapped)
         SDL_GL_SetSwapInterval(0);
@@ -205,65 +213,92 @@ double DesktopBackend::Now() const
 
 int DesktopBackend::Run(ScriptPlayer script)
 {
-    const int renderHook = m_World.AddStageHook(FrameStage::Render,
-                                                [this]
-                                                {
-                                                    const double renderStart = Now();
-                                                    Render();
-                                                    m_Stats.renderSeconds += Now() - renderStart;
-                                                });
-    const double start = Now();
-    double last = start;
-    bool first = true;
-    while (true)
+    BeginRun(std::move(script));
+#ifdef __EMSCRIPTEN__
+    // The browser calls the frame once per display refresh; this call does not return (the
+    // caller's objects stay alive) and the page ends the run.
+    emscripten_set_main_loop_arg(
+        [](void* self)
+        {
+            auto* backend = static_cast<DesktopBackend*>(self);
+            if (!backend->Frame())
+            {
+                emscripten_cancel_main_loop();
+                backend->EndRun();
+            }
+        },
+        this, 0, true);
+    return DESKTOP_EXIT_OK;
+#else
+    while (Frame())
+        Pace(m_Turn.frameStart);
+    return EndRun();
+#endif
+}
+
+void DesktopBackend::BeginRun(ScriptPlayer script)
+{
+    m_Script = std::move(script);
+    m_RenderHook = m_World.AddStageHook(FrameStage::Render,
+                                        [this]
+                                        {
+                                            const double renderStart = Now();
+                                            Render();
+                                            m_Stats.renderSeconds += Now() - renderStart;
+                                        });
+    m_Turn = Turn{};
+    m_Turn.runStart = Now();
+}
+
+bool DesktopBackend::Frame()
+{
+    const double frameStart = Now();
+    m_Turn.frameStart = frameStart;
+    RefreshSizes();
+
+    // 1. Script steps that are due: finger and key steps now, a shot or quit after the frame.
+    for (const std::string& key : m_KeysToRelease)
+        m_Input.Handle(KeyboardEvent(false, key));
+    m_KeysToRelease.clear();
+    const std::vector<ScriptStep> due = m_Script.TakeDue(frameStart - m_Turn.runStart);
+    for (const ScriptStep& step : due)
+        ApplyInputStep(step);
+
+    // 2. Window events.
+    PumpEvents(!m_Script.Finished());
+    if (m_CloseRequested)
     {
-        const double frameStart = Now();
-        RefreshSizes();
-
-        // 1. Script steps that are due: finger and key steps now, a shot or quit after the frame.
-        for (const std::string& key : m_KeysToRelease)
-            m_Input.Handle(KeyboardEvent(false, key));
-        m_KeysToRelease.clear();
-        const std::vector<ScriptStep> due = script.TakeDue(frameStart - start);
-        for (const ScriptStep& step : due)
-            ApplyInputStep(step);
-
-        // 2. Window events.
-        PumpEvents(!script.Finished());
-        if (m_CloseRequested)
-        {
-            CloseLikeAPhone();
-            break;
-        }
-
-        // 3. The frame.
-        const double dt = first ? 0.0 : frameStart - last;
-        first = false;
-        last = frameStart;
-        const double work = Now();
-        m_World.Frame(dt);
-        m_Stats.frameSeconds += Now() - work;
-        ++m_Stats.frames;
-
-        // 4. A due shot or quit, then present.
-        bool scriptQuit = false;
-        for (const ScriptStep& step : due)
-        {
-            if (step.verb == ScriptVerb::Shot && !TakeShot(step.name))
-                m_ShotFailed = true;
-            scriptQuit = scriptQuit || step.verb == ScriptVerb::Quit;
-        }
-        SDL_GL_SwapWindow(m_Window);
-        if (scriptQuit)
-            CloseLikeAPhone();
-        if (m_World.IsQuitting())
-            break;
-
-        // 5. Wait for the next frame.
-        Pace(frameStart);
+        CloseLikeAPhone();
+        return false;
     }
-    m_World.RemoveStageHook(renderHook);
-    ReportStats(Now() - start);
+
+    // 3. The frame.
+    const double dt = m_Turn.first ? 0.0 : m_FrameStep > 0.0 ? m_FrameStep : frameStart - m_Turn.last;
+    m_Turn.first = false;
+    m_Turn.last = frameStart;
+    const double work = Now();
+    m_World.Frame(dt);
+    m_Stats.frameSeconds += Now() - work;
+    ++m_Stats.frames;
+
+    // 4. A due shot or quit, then present.
+    bool scriptQuit = false;
+    for (const ScriptStep& step : due)
+    {
+        if (step.verb == ScriptVerb::Shot && !TakeShot(step.name))
+            m_ShotFailed = true;
+        scriptQuit = scriptQuit || step.verb == ScriptVerb::Quit;
+    }
+    SDL_GL_SwapWindow(m_Window);
+    if (scriptQuit)
+        CloseLikeAPhone();
+    return !m_World.IsQuitting();
+}
+
+int DesktopBackend::EndRun()
+{
+    m_World.RemoveStageHook(m_RenderHook);
+    ReportStats(Now() - m_Turn.runStart);
     return m_ShotFailed ? DESKTOP_EXIT_FAILED : DESKTOP_EXIT_OK;
 }
 

@@ -5,7 +5,7 @@
 //
 // Fingers and keys go to the world's InputSystem (engine/input), installed if the game has not.
 //
-// One loop turn:
+// One loop turn (Frame):
 //   1. due script steps (ScriptPlayer.h): finger and key steps become window input
 //   2. window events: input (ignored while a script plays: the script owns the finger), resize,
 //      focus (minimised or unfocused -> SetApplicationFocus(false), back -> true), close
@@ -55,8 +55,15 @@ public:
     Status OpenWindow();
     // After OpenWindow: compiles the renderers and loads the font; fails when a shader does not build.
     Status StartRenderers();
-    // Runs until the world quits or the window closes. Returns a DESKTOP_EXIT_* code.
+    // Runs until the world quits or the window closes. Returns a DESKTOP_EXIT_* code. In the
+    // browser it hands the frame to the page and does not return.
     int Run(ScriptPlayer script);
+
+    // The loop's parts: Frame is one turn (steps 1 to 4), false once the run is over; the desktop
+    // loop and the browser's per-frame callback both call it.
+    void BeginRun(ScriptPlayer script);
+    bool Frame();
+    int EndRun();
 
 private:
     void ForwardPointer(const PointerEvent& e);
@@ -84,6 +91,7 @@ private:
     bool m_SdlStarted = false;
     bool m_Vsync = false;
     bool m_Uncapped = false;
+    double m_FrameStep = 0.0; // > 0: the game time of every frame (TARVIX_FRAME_STEP)
     struct Stats
     {
         long frames = 0;
@@ -102,6 +110,16 @@ private:
     bool m_CloseRequested = false;
     bool m_Minimised = false;
     bool m_Unfocused = false;
+    ScriptPlayer m_Script;
+    int m_RenderHook = 0;
+    struct Turn
+    {
+        double runStart = 0.0;
+        double frameStart = 0.0;
+        double last = 0.0;
+        bool first = true;
+    };
+    Turn m_Turn;
     std::vector<std::string> m_KeysToRelease; // scripted key presses are released a frame later
     bool m_ShotFailed = false;
 };

@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace engine::desktop
 {
@@ -60,23 +61,25 @@ int RunDesktop(World& world, const DesktopOptions& options)
                    "no display: neither DISPLAY nor WAYLAND_DISPLAY is set (SDL_VIDEODRIVER picks a driver)");
         return DESKTOP_EXIT_NO_DISPLAY;
     }
-    DesktopBackend backend(world, options);
-    if (const Status opened = backend.OpenWindow(); !opened)
+    // On the heap: in the browser Run hands the frames to the page and never returns, and the
+    // stack this was called on is reused by them.
+    auto backend = std::make_unique<DesktopBackend>(world, options);
+    if (const Status opened = backend->OpenWindow(); !opened)
     {
         Log::Error(TAG, "no display: " + opened.Error());
         return DESKTOP_EXIT_NO_DISPLAY;
     }
-    if (const Status started = backend.StartRenderers(); !started)
+    if (const Status started = backend->StartRenderers(); !started)
     {
         Log::Error(TAG, "renderer did not start: " + started.Error());
         return DESKTOP_EXIT_FAILED;
     }
     // Destroyed before the backend, which shuts SDL down.
-    MixerAudioOutput sound(options.soundDir);
+    auto sound = std::make_unique<MixerAudioOutput>(options.soundDir);
     if (!options.soundDir.empty())
-        if (const Status opened = sound.Open(); !opened)
+        if (const Status opened = sound->Open(); !opened)
             Log::Warning(TAG, opened.Error() + "; the game plays without sound");
-    return backend.Run(std::move(player));
+    return backend->Run(std::move(player));
 }
 
 } // namespace engine::desktop
