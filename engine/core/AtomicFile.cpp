@@ -1,5 +1,6 @@
 #include "engine/core/AtomicFile.h"
 
+#include "engine/core/BrowserStorage.h"
 #include "engine/core/FileCalls.h"
 #include "engine/core/Log.h"
 
@@ -166,6 +167,7 @@ Status WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes
     // EINVAL: this file system cannot flush directories; there is nothing more to do.
     if (synced != 0 && syncError != EINVAL)
         return Status::Failure(fail("flushing directory", dir, syncError).Error() + notDurable);
+    FlushBrowserStorage();
     return Status::Success();
 }
 
