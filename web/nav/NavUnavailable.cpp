@@ -2,6 +2,7 @@
 // navigation calls the engine makes are answered here. A bake fails with the reason below, so a
 // level's navigation data installs nothing and says why once; queries then find no mesh.
 #include <DetourAlloc.h>
+#include <DetourCrowd.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <DetourNavMeshQuery.h>
@@ -153,6 +154,46 @@ dtStatus dtNavMeshQuery::init(const dtNavMesh*, const int)
 {
     return DT_FAILURE;
 }
+dtStatus dtNavMeshQuery::findNearestPoly(const float*, const float*, const dtQueryFilter*, dtPolyRef*,
+                                         float*) const
+{
+    return DT_FAILURE;
+}
+
+// Without a mesh there is no crowd: the engine's crowd sees the allocation fail and walks no one.
+dtCrowd* dtAllocCrowd()
+{
+    return nullptr;
+}
+void dtFreeCrowd(dtCrowd*) {}
+bool dtCrowd::init(const int, const float, dtNavMesh*)
+{
+    return false;
+}
+void dtCrowd::setObstacleAvoidanceParams(const int, const dtObstacleAvoidanceParams*) {}
+const dtObstacleAvoidanceParams* dtCrowd::getObstacleAvoidanceParams(const int) const
+{
+    return nullptr;
+}
+const dtCrowdAgent* dtCrowd::getAgent(const int)
+{
+    return nullptr;
+}
+int dtCrowd::addAgent(const float*, const dtCrowdAgentParams*)
+{
+    return -1;
+}
+void dtCrowd::removeAgent(const int) {}
+bool dtCrowd::requestMoveTarget(const int, dtPolyRef, const float*)
+{
+    return false;
+}
+bool dtCrowd::resetMoveTarget(const int)
+{
+    return false;
+}
+void dtCrowd::update(const float, dtCrowdAgentDebugInfo*) {}
+
 dtQueryFilter::dtQueryFilter() : m_includeFlags(0xffff), m_excludeFlags(0)
 {
     for (float& cost : m_areaCost)
