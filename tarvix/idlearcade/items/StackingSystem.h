@@ -3,7 +3,8 @@
 // (0 = bottom) sits at up * i * m_ItemSpacing with the local rotation m_ItemLocalRotation.
 //
 // AddItem flies the item (LocalMoveTo) to the position equal to the count before adding; a removal
-// re-arranges the rest at once in instance-id order (ItemCompararer). Two events mark the change from
+// re-arranges the rest at once in instance-id order (ItemCompararer), an item still flying in being
+// sent on to its new place. Two events mark the change from
 // empty to carrying and back: OnFirstItemAddedToStack when the count becomes 1, OnStackEmpty when the
 // last item leaves. The stack does no per-frame work. An item destroyed while stacked no longer
 // counts. A stack without m_StackOriginTransform is an authoring error.
