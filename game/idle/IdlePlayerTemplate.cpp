@@ -8,6 +8,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/idle/CarriedStackRecord.h"
 #include "game/idle/IdleMaterials.h"
 #include "game/templates/Visuals.h"
 #include "idlearcade/items/StackingSystem.h"
@@ -57,6 +58,7 @@ engine::SceneObject* BuildIdlePlayer(engine::World& world, const glm::vec3& at, 
     player->m_Animator = engine::WeakOf(animator);
     player->m_MovementHandler = engine::WeakOf<IMovementHandler>(movement);
     player->m_StackingSystem = engine::WeakOf(stack);
+    root->AddComponent<CarriedStackRecord>()->m_Player = engine::WeakOf(player);
     return root;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMesh.h"
+#include "game/idle/CarriedStackRecord.h"
 #include "game/idle/IdleCameraFollow.h"
 #include "game/idle/IdleShop.h"
 #include "idlearcade/items/StackingSystem.h"
@@ -25,6 +26,9 @@ void IdleSceneStart::Start()
         camera->Snap();
     m_ShopListener = shop->OnShopChanged.Add([this]() { ApplyStackSize(); });
     ApplyStackSize();
+    // The goods carried when the game last closed, back in the player's hands.
+    if (auto* record = player->GetComponent<CarriedStackRecord>())
+        record->Restore();
 }
 
 void IdleSceneStart::OnDestroy()
