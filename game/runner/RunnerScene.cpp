@@ -1,6 +1,5 @@
 #include "game/runner/RunnerScene.h"
 
-#include "Modules/Runner-Module/RunnerTypes.h"
 #include "Modules/SDK-Module/BaseGameManager.h"
 #include "Modules/SDK-Module/Managers/PlayAudioOnStart.h"
 #include "Modules/UI-Module/MultiplierMeter.h"
@@ -71,7 +70,6 @@ void BuildCamera(engine::World& world, engine::SceneObject& runner)
 void BuildRunnerScene(engine::Scene&)
 {
     engine::World& world = engine::CurrentWorld();
-    Tarvix::Tech::RegisterRunnerTypes(); // before the runner is made: it copies its states from them
     SetTheLook(world);
 
     engine::SceneObject* hostObject = world.CreateObject("GameManager");

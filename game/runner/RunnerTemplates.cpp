@@ -12,6 +12,7 @@
 #include "flow/HCLevelConfig.h"
 #include "flow/HCLevelObject.h"
 #include "game/runner/HoldTint.h"
+#include "game/runner/RunnerFeel.h"
 #include "game/runner/RunnerHazard.h"
 #include "game/runner/RunnerLayers.h"
 #include "game/runner/RunnerMaterials.h"
@@ -189,9 +190,10 @@ engine::SceneObject* BuildRunnerCharacter(engine::World& world, const glm::vec3&
     body->mass = MASS;
     body->SetKinematic(true);
     AddBoxCollider(*root, {2.0f * HALF_WIDTH, 2.0f * HALF_HEIGHT, 2.0f * HALF_WIDTH});
-    AddVisual(*root, "Body", Shape::Capsule, {0.7f, 1.1f, 0.55f}, Materials().player, {0.0f, -0.15f, 0.0f});
-    AddVisual(*root, "Head", Shape::Sphere, glm::vec3(0.42f), Materials().skin, {0.0f, 0.5f, 0.0f});
-    AddVisual(*root, "Nose", Shape::Box, {0.12f, 0.1f, 0.14f}, Materials().skin, {0.0f, 0.5f, 0.22f});
+    engine::SceneObject* look = MakeChild(root, "Look");
+    AddVisual(*look, "Body", Shape::Capsule, {0.7f, 1.1f, 0.55f}, Materials().player, {0.0f, -0.15f, 0.0f});
+    AddVisual(*look, "Head", Shape::Sphere, glm::vec3(0.42f), Materials().skin, {0.0f, 0.5f, 0.0f});
+    AddVisual(*look, "Nose", Shape::Box, {0.12f, 0.1f, 0.14f}, Materials().skin, {0.0f, 0.5f, 0.22f});
 
     auto* runner = root->AddComponent<Tarvix::Tech::RunnerPlayerController>();
     runner->m_RB = engine::WeakOf(body);
@@ -206,6 +208,9 @@ engine::SceneObject* BuildRunnerCharacter(engine::World& world, const glm::vec3&
     runner->JumpDirection = JUMP_DIRECTION;
     runner->SetEnabled(false); // the level's start sets it off
     root->AddComponent<RunnerOutcome>()->m_Runner = engine::WeakOf(runner);
+    auto* feel = root->AddComponent<RunnerFeel>();
+    feel->m_Runner = engine::WeakOf(runner);
+    feel->m_Look = look->Handle();
     return root;
 }
 

@@ -2,6 +2,7 @@
 #include "Modules/SDK-Module/TarvixTypes.h"
 
 #include "Modules/ForwardStack-Module/ForwardStackTypes.h"
+#include "Modules/Runner-Module/RunnerTypes.h"
 #include "Modules/SDK-Module/SdkModuleTypes.h"
 #include "Modules/UI-Module/UIModuleTypes.h"
 #include "currency/CurrencyTypes.h"
@@ -21,6 +22,7 @@ void RegisterSdkTypes()
     RegisterIdleArcadeTypes();
     RegisterDrawingTypes();
     RegisterForwardStackTypes();
+    RegisterRunnerTypes();
 }
 
 } // namespace Tarvix::Tech
