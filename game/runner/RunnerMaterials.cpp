@@ -8,7 +8,8 @@ const RunnerMaterials& RunnerLook()
     static const RunnerMaterials materials = []
     {
         RunnerMaterials m;
-        m.jumpPad = engine::MakeMaterial("JumpPad", {0.20f, 0.85f, 0.45f, 1.0f});
+        m.jumpPad =
+            engine::MakeMaterial("JumpPad", {0.55f, 0.25f, 0.95f, 1.0f}); // apart from every palette's ground
         m.jumpPadArrow = engine::MakeMaterial("JumpPadArrow", {0.95f, 1.0f, 0.95f, 1.0f});
         m.hazard = engine::MakeMaterial("Hazard", {0.92f, 0.20f, 0.22f, 1.0f});
         m.hazardSlowed = engine::MakeMaterial("HazardSlowed", {0.45f, 0.70f, 1.0f, 1.0f});
