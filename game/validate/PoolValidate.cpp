@@ -39,7 +39,8 @@ void ValidatePoolFile(const std::filesystem::path& file, std::vector<std::string
         return;
     for (const auto& [pool, use] : RequiredPools())
         if (std::none_of(set.entries.begin(), set.entries.end(),
-                         [&](const Tarvix::Tech::PoolSetEntry& e) { return e.name == pool; }))
+                         // Named again: clang 14 (the web build's) cannot capture a structured binding.
+                         [&name = pool](const Tarvix::Tech::PoolSetEntry& e) { return e.name == name; }))
             problems.push_back(
                 fmt::format("{}: field \"pools\": no pool \"{}\", which the idle-arcade shop takes "
                             "{} from",
