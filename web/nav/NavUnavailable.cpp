@@ -159,6 +159,32 @@ dtStatus dtNavMeshQuery::findNearestPoly(const float*, const float*, const dtQue
 {
     return DT_FAILURE;
 }
+dtStatus dtNavMeshQuery::findPath(dtPolyRef, dtPolyRef, const float*, const float*, const dtQueryFilter*,
+                                  dtPolyRef*, int* count, const int) const
+{
+    *count = 0;
+    return DT_FAILURE;
+}
+dtStatus dtNavMeshQuery::findStraightPath(const float*, const float*, const dtPolyRef*, const int, float*,
+                                          unsigned char*, dtPolyRef*, int* count, const int, const int) const
+{
+    *count = 0;
+    return DT_FAILURE;
+}
+dtStatus dtNavMeshQuery::closestPointOnPoly(dtPolyRef, const float*, float*, bool*) const
+{
+    return DT_FAILURE;
+}
+dtStatus dtNavMeshQuery::getPolyHeight(dtPolyRef, const float*, float*) const
+{
+    return DT_FAILURE;
+}
+dtStatus dtNavMeshQuery::moveAlongSurface(dtPolyRef, const float*, const float*, const dtQueryFilter*, float*,
+                                          dtPolyRef*, int* visitedCount, const int) const
+{
+    *visitedCount = 0;
+    return DT_FAILURE;
+}
 
 // Without a mesh there is no crowd: the engine's crowd sees the allocation fail and walks no one.
 dtCrowd* dtAllocCrowd()
