@@ -56,6 +56,7 @@ async function main() {
   const errors = [];
   page.on('console', (m) => lines.push(m.text()));
   page.on('pageerror', (e) => errors.push(e.message));
+  page.on('response', (r) => { if (r.status() >= 400) lines.push(`HTTP ${r.status()} ${r.url()}`); });
   // The level number in the game's save file, as the game wrote it into the file system.
   await context.addInitScript(() => {
     window.storedLevel = () => {
@@ -205,6 +206,7 @@ async function main() {
     await browser.close();
     server.close();
   }
+  for (const l of lines.filter((x) => x.startsWith("HTTP"))) console.log(l);
   console.log(`figures: ${JSON.stringify(figures)}`);
   const passed = results.filter((r) => r.ok).length;
   const failed = results.length - passed;

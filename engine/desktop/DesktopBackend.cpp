@@ -154,9 +154,14 @@ Status DesktopBackend::OpenWindow()
     // so a test that counts frames sees the same game on a fast machine and a slow one.
     if (const char* step = std::getenv("TARVIX_FRAME_STEP"))
         m_FrameStep = std::max(0.0, std::atof(step));
+#ifdef __EMSCRIPTEN__
+    // The browser calls each frame at the display's refresh: that is the vsync.
+    m_Vsync = true;
+#else
     m_Vsync = !m_Uncapped && SDL_GL_SetSwapInterval(1) == 0;
     if (m_Uncapped)
         SDL_GL_SetSwapInterval(0);
+#endif
     SDL_DisplayMode mode;
     if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(m_Window)), &mode) == 0 &&
         mode.refresh_rate > 0)
