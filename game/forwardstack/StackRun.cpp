@@ -5,6 +5,7 @@
 #include "Modules/SDK-Module/EventManager.h"
 #include "Modules/SDK-Module/Managers/HapticManager.h"
 #include "Modules/SDK-Module/Managers/HostManager.h"
+#include "Modules/SDK-Module/Managers/ParticleManager.h"
 #include "Modules/SDK-Module/Managers/SoundManager.h"
 #include "Modules/SDK-Module/TarvixSDK.h"
 #include "Modules/UI-Module/MultiplierMeter.h"
@@ -45,8 +46,8 @@ void StackRun::OnEnable()
     if (Tarvix::Tech::StackManager* stack = Stack())
     {
         m_JoinedToken = stack->OnNodeJoined.Add([this](Tarvix::Tech::INode&) { NodeJoined(); });
-        m_LostToken =
-            stack->OnNodesLost.Add([this](int count, bool destroyed) { NodesLost(count, destroyed); });
+        m_LostToken = stack->OnNodesLost.Add([this](int count, bool destroyed, glm::vec3 where)
+                                             { NodesLost(count, destroyed, where); });
         m_EmptiedToken = stack->OnChainEmptied.Add([this] { ChainEmptied(); });
     }
 }
@@ -89,13 +90,17 @@ void StackRun::NodeJoined()
     Tarvix::Tech::SoundManager::TryPlayAudio(Bindings::Sounds::Coin);
 }
 
-void StackRun::NodesLost(int count, bool destroyed)
+void StackRun::NodesLost(int count, bool destroyed, const glm::vec3& where)
 {
     m_Lost += count;
     if (destroyed)
         m_Destroyed += count;
     m_LastLossBySaw = destroyed;
     Tarvix::Tech::SoundManager::TryPlayAudio(destroyed ? Bindings::Sounds::EnemyCut : Bindings::Sounds::Dash);
+    // Thrown nodes are seen flying; cut ones would just vanish without the burst.
+    if (destroyed)
+        if (auto* particles = Tarvix::Tech::FindHostManager<Tarvix::Tech::ParticleManager>())
+            particles->PlayParticle(Bindings::Particles::EnemyHitParticle, where);
     if (Tarvix::Tech::HapticManager* haptics = Tarvix::Tech::FindHostManager<Tarvix::Tech::HapticManager>())
         haptics->PlayHaptic(Tarvix::Tech::HapticType::MediumImpact);
 }
@@ -115,6 +120,9 @@ void StackRun::Finish(bool won)
         runner->SetEnabled(false);
     if (won)
     {
+        if (auto* particles = Tarvix::Tech::FindHostManager<Tarvix::Tech::ParticleManager>())
+            if (Tarvix::Tech::ForwardStackController* runner = m_Runner.Get())
+                particles->PlayParticle(Bindings::Particles::Confetti, runner->GetTransform().Position());
         m_Payout = CoinsFor(Carried());
         if (Tarvix::Tech::MultiplierMeter* meter = m_Meter.Get())
             meter->coinsEarnedInLevel = m_Payout;

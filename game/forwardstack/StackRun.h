@@ -6,6 +6,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
+#include <glm/glm.hpp>
+
 #include <any>
 #include <string>
 
@@ -57,7 +59,7 @@ public:
 private:
     void OnGameStart(const std::any&);
     void NodeJoined();
-    void NodesLost(int count, bool destroyed);
+    void NodesLost(int count, bool destroyed, const glm::vec3& where);
     void ChainEmptied();
     void Finish(bool won);
     Tarvix::Tech::StackManager* Stack() const;

@@ -81,6 +81,7 @@ void StackManager::TakeUpTo(INode& node, bool destroy)
     const int i = IndexOf(node);
     TARVIX_ASSERT(i >= 0, "an obstacle hit a node that is not in the chain; only carried nodes handle "
                           "obstacle contacts");
+    const glm::vec3 where = node.GetTransform().Position();
     int taken = 0;
     while (static_cast<int>(m_CollectedNodes.size()) > i)
     {
@@ -99,7 +100,7 @@ void StackManager::TakeUpTo(INode& node, bool destroy)
         else
             last->RemoveNodeAfterHit();
     }
-    OnNodesLost.Invoke(taken, destroy);
+    OnNodesLost.Invoke(taken, destroy, where);
     if (i < 1)
     {
         m_HeadNodeInStack = {};

@@ -31,8 +31,9 @@ public:
 
     // ---- What happens to the chain, for the game's feedback and rules ----
     engine::ListenerList<INode&> OnNodeJoined;
-    // (count, destroyed): nodes knocked off (false) or destroyed (true) by one obstacle contact.
-    engine::ListenerList<int, bool> OnNodesLost;
+    // (count, destroyed, where): nodes knocked off (false) or destroyed (true) by one obstacle
+    // contact, and where the node it hit was.
+    engine::ListenerList<int, bool, glm::vec3> OnNodesLost;
     // The node nearest the player was lost: nothing is carried any more.
     engine::ListenerList<> OnChainEmptied;
 

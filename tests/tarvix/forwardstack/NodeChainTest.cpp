@@ -109,7 +109,7 @@ protected:
         int emptied = 0;
         std::vector<int> lost;
         stack->OnChainEmptied.Add([&] { ++emptied; });
-        stack->OnNodesLost.Add([&](int count, bool killed)
+        stack->OnNodesLost.Add([&](int count, bool killed, glm::vec3)
                                { lost.push_back(killed == destroyed ? count : -1); });
         engine::LogCapture log;
         player->m_ForwardSpeed = 5.0f;
@@ -218,11 +218,18 @@ TEST_F(NodeChainTest, AHitOnAMiddleNodeKnocksOffItAndEveryNodeInFrontFrontFirst)
     std::vector<ChainRecordingNode*> nodes = Chain(4); // five nodes
     const float hitZ = nodes[2]->GetTransform().Position().z;
     int lostCount = 0;
-    stack->OnNodesLost.Add([&](int count, bool destroyed) { lostCount += destroyed ? 100 : count; });
+    glm::vec3 hitAt{0.0f};
+    stack->OnNodesLost.Add(
+        [&](int count, bool destroyed, glm::vec3 where)
+        {
+            lostCount += destroyed ? 100 : count;
+            hitAt = where;
+        });
     stack->RemoveAllUptoThis(*nodes[2]);
 
     EXPECT_EQ(thrown, (std::vector<const INode*>{nodes[4], nodes[3], nodes[2]}));
     EXPECT_EQ(lostCount, 3);
+    EXPECT_FLOAT_EQ(hitAt.z, hitZ) << "told where the hit node was";
     EXPECT_EQ(Carried(), (std::vector<INode*>{nodes[0], nodes[1]}));
     EXPECT_EQ(stack->HeadNodeInStack(), nodes[1]);
     for (int i = 2; i < 5; ++i)
