@@ -303,3 +303,52 @@ TEST_F(NodeChainTest, TheFingerSteersSidewaysOnlyWhileItMovesAndForwardMotionNev
     EXPECT_FLOAT_EQ(later.x, lifted.x);
     EXPECT_NEAR(later.z - lifted.z, 30.0f / 60.0f * 5.0f, 1e-3f);
 }
+
+TEST_F(NodeChainTest, APickupPulsesFromTheNewFrontNodeBackToThePlayerOneNodeAtATime)
+{
+    std::vector<ChainRecordingNode*> nodes = Chain(3);
+    runner.RunSeconds(1.0); // the pulses of building the chain are over
+    ChainRecordingNode* joining = FreeNode({0, 0, 40});
+    runner.Run(1);
+    for (ChainRecordingNode* n : nodes)
+        ASSERT_EQ(n->m_TweenModel->GetTransform().LocalScale(), glm::vec3(1.0f));
+    stack->AttachInFront(*joining, Layers::CARRIED_NODE, 1.0f);
+    nodes.push_back(joining);
+
+    // When each node's model first grows, front first. Seen a frame apart at most from when the
+    // pulse started: a tween started outside the frame's tween step shows from the next one.
+    std::vector<double> grewAt(nodes.size(), -1.0);
+    runner.RunUntil(
+        [&]
+        {
+            for (std::size_t i = 0; i < nodes.size(); ++i)
+                if (grewAt[i] < 0.0 && nodes[i]->m_TweenModel->GetTransform().LocalScale().x > 1.01f)
+                    grewAt[i] = engine::Time::Now();
+            return grewAt.front() >= 0.0;
+        },
+        120);
+    for (std::size_t i = 0; i + 1 < nodes.size(); ++i)
+    {
+        ASSERT_GE(grewAt[i], 0.0) << "node " << i << " never pulsed";
+        const double after = grewAt[i] - grewAt[i + 1];
+        EXPECT_GE(after, Node::PULSE_PASS_ON_SECONDS - 1.0 / 60.0 - 1e-6)
+            << "node " << i << " pulsed too soon";
+        EXPECT_LE(after, Node::PULSE_PASS_ON_SECONDS + 2.0 / 60.0) << "node " << i << " pulsed too late";
+    }
+    runner.RunSeconds(1.0);
+    for (ChainRecordingNode* n : nodes)
+        EXPECT_NEAR(n->m_TweenModel->GetTransform().LocalScale().x, 1.0f, 1e-4f) << "back to its own size";
+}
+
+TEST_F(NodeChainTest, ANodeWhoseLerpSpeedFellToZeroKeepsItsSidewaysPlace)
+{
+    std::vector<ChainRecordingNode*> nodes = Chain(2);
+    nodes.back()->LerpSpeed = 0.0f; // as the player path leaves the 41st node of a chain
+    player->GetTransform().SetPosition({2.0f, 0.0f, 0.0f});
+    runner.Run(120);
+    EXPECT_NEAR(nodes[1]->GetTransform().Position().x, 2.0f, 0.01f);
+    EXPECT_NEAR(nodes.back()->GetTransform().Position().x, 0.0f, 1e-4f);
+    EXPECT_NEAR(nodes.back()->GetTransform().Position().z - nodes[1]->GetTransform().Position().z, DISTANCE,
+                0.05f)
+        << "it still keeps up along the track";
+}
