@@ -71,6 +71,7 @@ void ReadBoxes(engine::AssetReader& root, std::string_view name, std::vector<Dra
 
 void ReadLevel(const std::filesystem::path& path, DrawingLevel& level, std::vector<std::string>& errors)
 {
+    const std::size_t before = errors.size();
     const engine::AssetFile file = engine::LoadAssetFile(path);
     engine::AssetReader root(file, errors);
     if (ReadPair(root, "ball", level.ball))
@@ -80,6 +81,7 @@ void ReadLevel(const std::filesystem::path& path, DrawingLevel& level, std::vect
     ReadBoxes(root, "blockers", level.blockers);
     ReadBoxes(root, "platforms", level.platforms);
     root.RejectUnknownFields();
+    level.clean = errors.size() == before;
 }
 } // namespace
 

@@ -43,6 +43,7 @@ struct DrawingLevel
     glm::vec2 goal{0.0f};
     std::vector<DrawingBox> blockers;
     std::vector<DrawingBox> platforms;
+    bool clean = true; // read without a problem
 };
 
 struct DrawingLevelList

@@ -29,6 +29,8 @@ namespace
 {
 using namespace DrawingRules;
 
+constexpr float LINE_LIFT = 0.3f;
+
 void SetTheLook(engine::World& world)
 {
     engine::RenderSettings& look = engine::RenderSettings::Of(world);
@@ -71,7 +73,12 @@ Board AddBoard(engine::World& world)
     AddVisual(*surface, "Visual", Shape::Box, size, DrawingLooks::Board());
 
     engine::SceneObject* object = world.CreateObject("DrawingBoard");
-    auto* line = object->AddComponent<engine::LineRenderer>();
+    // The line's points are where the ray hit the board: drawn a little in front of it, so the
+    // board's face never shows through.
+    engine::SceneObject* lineObject = world.CreateObject("DrawLine", object);
+    lineObject->GetTransform().SetLocalPosition({0.0f, 0.0f, -LINE_LIFT});
+    auto* line = lineObject->AddComponent<engine::LineRenderer>();
+    line->useWorldSpace = false;
     line->width = 2.0f * TUBE_RADIUS;
     line->color = DrawingLooks::PENCIL;
     line->visible = false;

@@ -51,8 +51,10 @@ void ValidateDrawingLevels(const std::filesystem::path& assetDir, std::vector<st
     DrawingLevelList list = LoadDrawingLevels(dir);
     for (std::string& p : list.errors)
         problems.push_back(std::move(p));
+    // A level with a problem of its own has no sound layout to check.
     for (const DrawingLevel& level : list.levels)
-        CheckPlayable(level, problems);
+        if (level.clean)
+            CheckPlayable(level, problems);
 }
 
 } // namespace game
