@@ -1,6 +1,7 @@
 #include "drawing/DrawingBoard.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Collider.h"
@@ -65,6 +66,9 @@ void DrawingBoard::OnFingerDown(const engine::Finger& finger)
     m_LastPoint = glm::vec3(0.0f);
     m_IsFingerDown = true;
     m_StrokeFinger = finger.index;
+    // Where the finger went down starts the line, even when it moved on within the same frame.
+    m_DownFrame = engine::Time::FrameCount();
+    Sample(finger.screenPosition);
 }
 
 void DrawingBoard::OnFingerUp(const engine::Finger& finger)
@@ -72,7 +76,11 @@ void DrawingBoard::OnFingerUp(const engine::Finger& finger)
     // Only the stroke's own finger ends it, and not over a button: the stroke goes on.
     if (!m_IsFingerDown || finger.index != m_StrokeFinger || finger.isOverUI)
         return;
-    EndDrawing();
+    // Where it lifted ends the line, however far it went in its last frame.
+    if (finger.screenPosition != m_LastScreenPoint)
+        Sample(finger.screenPosition);
+    if (m_IsFingerDown) // unless that point met a draw-blocker, which ended the stroke
+        EndDrawing();
 }
 
 void DrawingBoard::Draw()
@@ -80,13 +88,23 @@ void DrawingBoard::Draw()
     const engine::InputSystem* input = engine::Input::Find(GetWorld());
     if (!input || !IsHeld(*input, m_StrokeFinger))
         return; // lifted over the UI: nothing is drawn until a finger is down again
+    const glm::vec2 pointer = input->PointerPosition();
+    // In the frame it went down, a finger that has not moved was sampled already.
+    if (engine::Time::FrameCount() == m_DownFrame && pointer == m_LastScreenPoint)
+        return;
+    Sample(pointer);
+}
+
+void DrawingBoard::Sample(const glm::vec2& screenPoint)
+{
+    m_LastScreenPoint = screenPoint;
     const engine::Camera* camera = engine::Camera::Main(GetWorld());
     if (!camera)
         return;
-    const glm::vec2 pointer = input->PointerPosition();
     engine::RaycastHit hit;
     if (!engine::PhysicsWorld::Of(GetWorld())
-             .Raycast(camera->ScreenPointToRay(pointer.x, pointer.y), MAX_RAY_DISTANCE, m_BoardLayer, hit) ||
+             .Raycast(camera->ScreenPointToRay(screenPoint.x, screenPoint.y), MAX_RAY_DISTANCE, m_BoardLayer,
+                      hit) ||
         !hit.collider)
         return;
     const int layer = hit.collider->GetSceneObject().Layer();

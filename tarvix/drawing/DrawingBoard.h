@@ -1,10 +1,11 @@
 #pragma once
 // Turns one finger stroke into a visible line on the board colliders and, when the finger lifts,
 // into a B-spline in world space that lies in the plane z = 0 (whatever depth the board is at).
-// Each frame of a stroke it casts a ray from the main camera through the pointer onto
-// `m_BoardLayer` and adds the hit point, unless it is closer than `m_LineResolution` (a squared
-// distance) to the last one; the first two points are always taken. It sets no limit on the
-// number of points or the length.
+// Where the finger goes down, each frame of the stroke (at the pointer) and where it lifts, it
+// casts a ray from the main camera onto `m_BoardLayer` and adds the hit point, unless it is
+// closer than `m_LineResolution` (a squared distance) to the last one; the first two points are
+// always taken. The down and lift points count even when a slow frame saw the finger only later
+// or earlier. It sets no limit on the number of points or the length.
 //
 // A stroke belongs to the finger that began it: other fingers neither start nor end it. A finger
 // lifted over the UI does not end it (it goes on when a finger is down again). With
@@ -69,6 +70,7 @@ private:
     void OnFingerDown(const engine::Finger& finger);
     void OnFingerUp(const engine::Finger& finger);
     void Draw();
+    void Sample(const glm::vec2& screenPoint);
     void EndDrawing();
     void BuildBoardSpline();
 
@@ -77,6 +79,8 @@ private:
     glm::vec3 m_LastPoint{0.0f};
     bool m_IsFingerDown = false;
     int m_StrokeFinger = -1;
+    long m_DownFrame = -1;
+    glm::vec2 m_LastScreenPoint{0.0f}; // of the last sample, added or not
     engine::Weak<engine::SceneObject> m_SplineParent;
     std::vector<glm::vec3> m_Points; // the line shows the same points
     int lastDrawnObjectLayerIndex = 0;

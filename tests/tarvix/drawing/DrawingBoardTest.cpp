@@ -110,6 +110,25 @@ TEST_F(DrawingBoardTest, ResolutionIsASquaredDistanceAndTheSecondPointIsAlwaysTa
     EXPECT_EQ(reports[0].DrawnLayerIndex, BOARD_LAYER);
 }
 
+TEST_F(DrawingBoardTest, ASlowFrameLosesNeitherWhereTheFingerWentDownNorWhereItLifted)
+{
+    // Down and two moves in one frame, then one frame each, then two moves and the lift in one.
+    engine::InputSystem& input = scene.input;
+    auto at = [&](float x) { return Screen(x, 0); };
+    input.PushFingerDown(7, at(-4).x, at(-4).y);
+    input.PushFingerMove(7, at(-3).x, at(-3).y);
+    input.PushFingerMove(7, at(-2).x, at(-2).y);
+    scene.runner.Run(1);
+    input.PushFingerMove(7, at(-1).x, at(-1).y);
+    scene.runner.Run(1);
+    input.PushFingerMove(7, at(1).x, at(1).y);
+    input.PushFingerMove(7, at(2).x, at(2).y);
+    input.PushFingerUp(7, at(3).x, at(3).y);
+    scene.runner.Run(2);
+    ExpectNear(XsOf(board->Points()), {-4, -2, -1, 3});
+    ASSERT_EQ(reports.size(), 1u);
+}
+
 TEST_F(DrawingBoardTest, TheSplineLiesInThePlaneZeroFacingForwardWithThePointSize)
 {
     Stroke({{-4, 2}, {-3, 1}, {-2, 0.5f}, {-1, 0.3f}, {0, 0.2f}});
