@@ -197,6 +197,8 @@ TEST_P(DrawingTubeTest, ABallDroppedOnTheTubeRollsOnItsTop)
     EXPECT_NEAR(DistanceToPath(at, centre), Radius() + BALL, 0.03f);
     EXPECT_GT(at.x, start.x + 0.1f); // it rolled down, to +x
     EXPECT_NEAR(at.z, 0.0f, 1e-3f);  // and stayed in the drawing's plane
+    // It rolls, turning about the plane's normal, rather than sliding on a slippery tube.
+    EXPECT_GT(std::abs(ball->GetComponent<engine::Rigidbody>()->AngularVelocity().z), 1.0f);
 }
 
 TEST(DrawingTubeCollider, AStraightRunOfPointsIsOneCapsuleAndABendKeepsItsCorner)
