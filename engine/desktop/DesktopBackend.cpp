@@ -38,6 +38,7 @@ namespace
 {
 constexpr const char* TAG = "Desktop";
 constexpr double MINIMISED_FRAME_SECONDS = 0.1; // a hidden window still runs, slowly
+constexpr double SCRIPTED_FRAME_STEP = 1.0 / 60.0;
 
 SDL_Event MouseButtonEvent(bool down, int x, int y)
 {
@@ -151,9 +152,12 @@ Status DesktopBackend::OpenWindow()
     const char* uncapped = std::getenv("TARVIX_UNCAPPED");
     m_Uncapped = uncapped && std::string(uncapped) == "1";
     // TARVIX_FRAME_STEP=SECONDS advances the game by that much every frame, whatever the clock says,
-    // so a test that counts frames sees the same game on a fast machine and a slow one.
+    // so a test that counts frames sees the same game on a fast machine and a slow one. A scripted
+    // run steps 1/60 s a frame unless told otherwise (0: the clock).
     if (const char* step = std::getenv("TARVIX_FRAME_STEP"))
         m_FrameStep = std::max(0.0, std::atof(step));
+    else if (!m_Options.scriptPath.empty())
+        m_FrameStep = SCRIPTED_FRAME_STEP;
 #ifdef __EMSCRIPTEN__
     // The browser calls each frame at the display's refresh: that is the vsync.
     m_Vsync = true;
@@ -265,7 +269,10 @@ bool DesktopBackend::Frame()
     for (const std::string& key : m_KeysToRelease)
         m_Input.Handle(KeyboardEvent(false, key));
     m_KeysToRelease.clear();
-    const std::vector<ScriptStep> due = m_Script.TakeDue(frameStart - m_Turn.runStart);
+    // With fixed steps a script runs on game time: a slow or busy machine plays the same game, only
+    // slower, instead of pressing before the moment the script was written for.
+    const double scriptTime = m_FrameStep > 0.0 ? m_Turn.gameTime : frameStart - m_Turn.runStart;
+    const std::vector<ScriptStep> due = m_Script.TakeDue(scriptTime);
     for (const ScriptStep& step : due)
         ApplyInputStep(step);
 
@@ -281,6 +288,7 @@ bool DesktopBackend::Frame()
     const double dt = m_Turn.first ? 0.0 : m_FrameStep > 0.0 ? m_FrameStep : frameStart - m_Turn.last;
     m_Turn.first = false;
     m_Turn.last = frameStart;
+    m_Turn.gameTime += dt;
     const double work = Now();
     m_World.Frame(dt);
     m_Stats.frameSeconds += Now() - work;

@@ -117,6 +117,7 @@ private:
         double runStart = 0.0;
         double frameStart = 0.0;
         double last = 0.0;
+        double gameTime = 0.0; // the sum of the frames' steps: a script's clock when steps are fixed
         bool first = true;
     };
     Turn m_Turn;

@@ -82,7 +82,8 @@ TEST(StackWindowTest, TheFirstLevelSteeredRoundTheWallsIsWonAndPaidByTheNodesCar
     ASSERT_TRUE(start.Loaded() && game.Loaded() && chain.Loaded() && won.Loaded());
     EXPECT_EQ(start.width, 540);
     EXPECT_EQ(start.height, 960);
-    // The chain grows: more of the nodes' yellow near the runner once two rows are gathered.
+    // The chain grows: more of the nodes' yellow near the runner once two rows are gathered than
+    // after the first (the start screen is no measure: its buttons and coin icon are yellow too).
     const auto nearRunner = [](const StackPicture& p)
     {
         int count = 0;
@@ -94,7 +95,7 @@ TEST(StackWindowTest, TheFirstLevelSteeredRoundTheWallsIsWonAndPaidByTheNodesCar
             }
         return count;
     };
-    EXPECT_GT(nearRunner(chain), nearRunner(start));
+    EXPECT_GT(nearRunner(chain), nearRunner(game));
     EXPECT_GT(chain.NodePixels(), 0);
     // The success screen's green fills the middle of the picture.
     const unsigned char* middle = won.At(60, 450);
