@@ -32,9 +32,8 @@ void IdleMenuButton::OnDisable()
 void BuildIdleMenuButton(engine::World& world)
 {
     engine::SceneObject* canvas = ui::MakeCanvas(world, "IdleMenuCanvas", 2);
-    engine::Button* button =
-        ui::MakeButton(world, canvas, IDLE_MENU_BUTTON, "MENU",
-                       {{0.0f, 0.0f}, {20.0f, 96.0f}, {130.0f, 52.0f}, {0.0f, 0.0f}}, ui::Colors::PANEL);
+    engine::Button* button = ui::MakeButton(world, canvas, IDLE_MENU_BUTTON, "MENU",
+                                            {{0.0f, 0.0f}, {20.0f, 96.0f}, {130.0f, 52.0f}, {0.0f, 0.0f}});
     canvas->AddComponent<IdleMenuButton>()->m_Button = engine::WeakOf(button);
 }
 
