@@ -51,7 +51,9 @@
 
   window.Module = {
     canvas: canvas,
-    arguments: ['play', '--assets', '/assets', '--save-dir', DATA_DIR],
+    // ?scene=NAME starts at that scene of the build list, as `tarvix play --scene` does.
+    arguments: ['play', '--assets', '/assets', '--save-dir', DATA_DIR]
+      .concat(query.has('scene') ? ['--scene', query.get('scene')] : []),
     tarvixFlushStorage: flushStorage,
     tarvixStorage: storage,
     preRun: [function () {
