@@ -46,7 +46,11 @@ void IdleArcadePlayerMovingWithItems::OnStateEnter()
     IState::OnStateEnter();
     player = SO<IdleArcadePlayer>();
     if (player && player->Animator())
+    {
         player->Animator()->SetTrigger("Carrying");
+        // Picking something up does not slow the stride: go on from the speed the animator has.
+        m_CurrentForward = player->Animator()->GetFloat("Forward");
+    }
 }
 
 } // namespace Tarvix::Tech::IdleArcade

@@ -3,7 +3,9 @@
 // handler; late in the frame each writes its smoothed speed to the animator's "Forward" and then
 // moves that speed toward the handler's CurrentSpeed() by at most 5 a second (so the animator sees
 // the previous frame's value). Entering the empty gait plays "Reset" and drops the speed to 0;
-// entering the carrying gait plays "Carrying" and keeps the speed it had when last left.
+// entering the carrying gait plays "Carrying" and goes on from the speed the animator has (a gait
+// of its own that restarted from its last value would make the stride jump when the first good
+// is picked up).
 #include "states/IState.h"
 
 namespace Tarvix::Tech::IdleArcade
