@@ -69,6 +69,14 @@ void ZoneUnlockUI::InteractionExit()
 
 void ZoneUnlockUI::Update()
 {
+    // Paid in full but still for sale: the game stopped between the last coin and the zone's
+    // record being written. What is paid for is bought.
+    if (IZone* zone = m_Zone.Get();
+        zone && m_RemainingCoinValue == 0 && zone->IsInState<IZoneAvailableForUnlock>())
+    {
+        zone->MarkUnlock();
+        return;
+    }
     if (!m_IsInteractionOngoing || engine::Time::Now() - m_InteractionTime <= m_InteractionStartDelay)
         return;
     IZone* zone = m_Zone.Get();

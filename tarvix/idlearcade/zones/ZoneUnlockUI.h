@@ -7,7 +7,8 @@
 // m_CoinReductionStepCount-th of the remaining price (at least 1), and never more than what is
 // left to pay or what the wallet holds, so a zone costs exactly its price and the wallet never
 // goes below zero. The remaining price is stored after every step, so it survives leaving the
-// zone and restarting the game; when it reaches 0 the zone unlocks.
+// zone and restarting the game; when it reaches 0 the zone unlocks. A board that starts with
+// nothing left to pay (the game stopped right after the last step) unlocks its zone at once.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/tween/Ease.h"

@@ -393,3 +393,19 @@ TEST_F(ZoneTest, AStoredStateThatIsNotAZoneStateIsTheDefaultWithOneLogLine)
     EXPECT_EQ(world->manager->CurrentPayload().ZoneStateDict.count("Z1_1"), 0u);
     EXPECT_EQ(world->manager->CurrentPayload().ZoneStateDict.count("Z2_1"), 0u);
 }
+
+TEST_F(ZoneTest, AZoneFoundPaidButStillForSaleIsBoughtWithoutMoreCoins)
+{
+    {
+        // The game stopped after the last coin, before the zone's record was written.
+        auto world = Open(0);
+        SetPayload<int>(*world->game->db, "ZONE_UNLOCK_UI_KEY_Z1_1", 0);
+        ASSERT_TRUE(world->game->db->CommitDB().Ok());
+    }
+    auto world = Open(40);
+    EXPECT_EQ(world->StateOf("Z1"), States::AVAILABLE_FOR_UNLOCK);
+    world->Run(1);
+    EXPECT_EQ(world->StateOf("Z1"), States::AVAILABLE);
+    EXPECT_EQ(world->StateOf("Z2"), States::AVAILABLE_FOR_UNLOCK);
+    EXPECT_EQ(world->Coins(), 40);
+}
