@@ -35,14 +35,18 @@ bool ReadKind(engine::AssetReader& entry, StackObstacleKind& kind)
     return false;
 }
 
-// On the spline and within the track: `at` between the start and the finish, and the whole
-// thing (`halfSize` either side of `x`) between the track's edges.
-void CheckOnSpline(engine::AssetReader& entry, const StackLevel& level, float at, float x, float halfSize)
+// Between the start and the finish of the level spline.
+void CheckAlong(engine::AssetReader& entry, const StackLevel& level, float at)
 {
     if (!(at >= 0.0f && at <= level.length))
         entry.FieldError("at",
                          fmt::format("{} is off the level spline, which runs from 0 to the finish at {}", at,
                                      level.length));
+}
+
+// The whole thing (`halfSize` either side of `x`) between the track's edges.
+void CheckBeside(engine::AssetReader& entry, const StackLevel& level, float x, float halfSize)
+{
     if (!(std::abs(x) + halfSize <= level.halfWidth + 1e-4f))
         entry.FieldError("x",
                          fmt::format("{} puts it off the track beside the level spline: |x| + {} must stay "
@@ -52,34 +56,37 @@ void CheckOnSpline(engine::AssetReader& entry, const StackLevel& level, float at
 
 void ReadNodes(engine::AssetReader& root, StackLevel& level)
 {
-    root.Array(
-        "nodes",
-        [&](engine::AssetReader& entry)
-        {
-            StackLevelNode node;
-            entry.Required("at", node.at);
-            entry.Required("x", node.x);
-            // A row of nodes one after another along the spline.
-            int count = 1;
-            float spacing = 3.0f;
-            entry.Optional("count", count);
-            entry.Optional("spacing", spacing);
-            entry.RejectUnknownFields();
-            if (count < 1 || count > MAX_NODE_ROW)
-            {
-                entry.FieldError("count", fmt::format("{} is not between 1 and {}", count, MAX_NODE_ROW));
-                return;
-            }
-            if (!(spacing > 0.5f))
-            {
-                entry.FieldError("spacing", fmt::format("{} is too close: above 0.5 needed", spacing));
-                return;
-            }
-            CheckOnSpline(entry, level, node.at + spacing * static_cast<float>(count - 1), node.x, 0.5f);
-            CheckOnSpline(entry, level, node.at, node.x, 0.5f);
-            for (int i = 0; i < count; ++i)
-                level.nodes.push_back({node.at + spacing * static_cast<float>(i), node.x});
-        });
+    root.Array("nodes",
+               [&](engine::AssetReader& entry)
+               {
+                   StackLevelNode node;
+                   entry.Required("at", node.at);
+                   entry.Required("x", node.x);
+                   // A row of nodes one after another along the spline.
+                   int count = 1;
+                   float spacing = 3.0f;
+                   entry.Optional("count", count);
+                   entry.Optional("spacing", spacing);
+                   entry.RejectUnknownFields();
+                   if (count < 1 || count > MAX_NODE_ROW)
+                   {
+                       entry.FieldError("count",
+                                        fmt::format("{} is not between 1 and {}", count, MAX_NODE_ROW));
+                       return;
+                   }
+                   if (!(spacing > 0.5f))
+                   {
+                       entry.FieldError("spacing", fmt::format("{} is too close: above 0.5 needed", spacing));
+                       return;
+                   }
+                   // The row's first node and its last one: the rest stand between them.
+                   CheckAlong(entry, level, node.at);
+                   if (count > 1 && node.at >= 0.0f)
+                       CheckAlong(entry, level, node.at + spacing * static_cast<float>(count - 1));
+                   CheckBeside(entry, level, node.x, 0.5f);
+                   for (int i = 0; i < count; ++i)
+                       level.nodes.push_back({node.at + spacing * static_cast<float>(i), node.x});
+               });
 }
 
 void ReadObstacles(engine::AssetReader& root, StackLevel& level)
@@ -99,7 +106,8 @@ void ReadObstacles(engine::AssetReader& root, StackLevel& level)
                                         fmt::format("{} is too thin: above 0.2 needed", obstacle.width));
                        return;
                    }
-                   CheckOnSpline(entry, level, obstacle.at, obstacle.x, obstacle.width * 0.5f);
+                   CheckAlong(entry, level, obstacle.at);
+                   CheckBeside(entry, level, obstacle.x, obstacle.width * 0.5f);
                    level.obstacles.push_back(obstacle);
                });
     // Without an obstacle nothing can take the chain: the level could never be lost.
