@@ -7,9 +7,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIFind.h"
 #include "flow/ScreenManager.h"
 #include "game/modes/GameModes.h"
 #include "game/ui/UIBuilder.h"
+
+#include <cmath>
 
 namespace game
 {
@@ -40,6 +43,26 @@ void LoadModeScene(engine::World& world, const char* scene)
 std::string ModeButtonName(const char* modeId)
 {
     return std::string("Mode") + modeId;
+}
+
+bool IsModeButton(const engine::Button& button)
+{
+    static const std::string prefix = ModeButtonName("");
+    return button.GetSceneObject().Name().rfind(prefix, 0) == 0;
+}
+
+bool OnModeButton(const engine::World& world, glm::vec2 point)
+{
+    // A little beyond the button's own rectangle: a finger near its edge may still hit it.
+    constexpr glm::vec2 REACH{BUTTON_WIDTH / 2 + 10.0f, 36.0f};
+    for (const engine::Button* button : world.FindObjectsOfType<engine::Button>(true))
+        if (IsModeButton(*button))
+        {
+            const glm::vec2 centre = engine::ScreenCenter(*button);
+            if (std::fabs(point.x - centre.x) < REACH.x && std::fabs(point.y - centre.y) < REACH.y)
+                return true;
+        }
+    return false;
 }
 
 void ModeStrip::Awake()

@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 namespace engine
 {
+class Button;
 class Image;
 class SceneObject;
 class Text;
@@ -39,5 +42,10 @@ void BuildModeStrip(engine::World& world, engine::SceneObject* startPanel, engin
 
 // The object name of a mode's button, for bots and tests: "Mode" followed by its id.
 std::string ModeButtonName(const char* modeId);
+bool IsModeButton(const engine::Button& button);
+// Whether a finger at `point` would land on a mode button, shown or not (a tap planned on one
+// screen may land on the next, the start screen). Careless bots keep clear: a mode button leaves
+// the mode they play.
+bool OnModeButton(const engine::World& world, glm::vec2 point);
 
 } // namespace game

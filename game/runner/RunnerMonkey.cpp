@@ -16,10 +16,6 @@ namespace game
 {
 namespace
 {
-// The mode strip's buttons (ModeStrip.h) and how far around their centres a finger still hits one.
-const std::string MODE_BUTTON_PREFIX = ModeButtonName("");
-constexpr glm::vec2 MODE_BUTTON_REACH{60.0f, 36.0f};
-
 enum class Gesture
 {
     Nothing,
@@ -46,16 +42,7 @@ int RunnerMonkey::Frames(int low, int high)
 
 bool RunnerMonkey::OnModeButton(glm::vec2 point) const
 {
-    // Shown or not: a finger planned on one screen may land on the next, the start screen.
-    for (const engine::Button* button : m_World.FindObjectsOfType<engine::Button>(true))
-        if (button->GetSceneObject().Name().rfind(MODE_BUTTON_PREFIX, 0) == 0)
-        {
-            const glm::vec2 centre = engine::ScreenCenter(*button);
-            if (std::fabs(point.x - centre.x) < MODE_BUTTON_REACH.x &&
-                std::fabs(point.y - centre.y) < MODE_BUTTON_REACH.y)
-                return true;
-        }
-    return false;
+    return game::OnModeButton(m_World, point);
 }
 
 glm::vec2 RunnerMonkey::AnyPoint()
@@ -72,7 +59,7 @@ std::vector<glm::vec2> RunnerMonkey::ButtonPoints() const
 {
     std::vector<glm::vec2> points;
     for (const engine::Button* button : m_World.FindObjectsOfType<engine::Button>())
-        if (button->IsActiveAndEnabled() && button->GetSceneObject().Name().rfind(MODE_BUTTON_PREFIX, 0) != 0)
+        if (button->IsActiveAndEnabled() && !IsModeButton(*button))
             points.push_back(engine::ScreenCenter(*button));
     return points;
 }

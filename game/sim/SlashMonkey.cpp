@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIFind.h"
+#include "game/modes/ModeStrip.h"
 #include "game/scenes/ShopScene.h"
 #include "game/ui/ButtonNames.h"
 #include "game/ui/DeveloperMenu.h"
@@ -236,8 +237,9 @@ std::vector<glm::vec2> SlashMonkey::EnemyPoints()
 std::vector<glm::vec2> SlashMonkey::ButtonPoints() const
 {
     std::vector<glm::vec2> points;
+    // Any button but the mode strip's, which would leave the slash mode mid-run.
     for (const engine::Button* button : m_World.FindObjectsOfType<engine::Button>())
-        if (button->IsActiveAndEnabled())
+        if (button->IsActiveAndEnabled() && !IsModeButton(*button))
             points.push_back(engine::ScreenCenter(*button));
     return points;
 }
@@ -264,8 +266,12 @@ glm::vec2 SlashMonkey::Clamp(glm::vec2 point) const
 
 glm::vec2 SlashMonkey::AnyPoint()
 {
-    return {Uniform(0.0f, static_cast<float>(engine::Screen::Width()) - 1.0f),
-            Uniform(0.0f, static_cast<float>(engine::Screen::Height()) - 1.0f)};
+    glm::vec2 point;
+    do
+        point = {Uniform(0.0f, static_cast<float>(engine::Screen::Width()) - 1.0f),
+                 Uniform(0.0f, static_cast<float>(engine::Screen::Height()) - 1.0f)};
+    while (OnModeButton(m_World, point));
+    return point;
 }
 
 glm::vec2 SlashMonkey::Jitter(glm::vec2 point, float pixels)
