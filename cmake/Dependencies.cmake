@@ -21,7 +21,7 @@ find_package(SDL2 REQUIRED)
 find_package(SDL2_mixer REQUIRED)
 find_package(OpenGL REQUIRED)
 pkg_check_modules(IMGUI IMPORTED_TARGET imgui)
-pkg_check_modules(STB IMPORTED_TARGET stb)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 
 if(TARVIX_BUILD_TESTS)
   find_package(GTest REQUIRED)

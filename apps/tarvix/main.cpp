@@ -6,6 +6,7 @@
 #include "game/scenes/BuildList.h"
 #include "game/sim/SimOptions.h"
 #include "game/validate/Validate.h"
+#include "idlearcade/map/MapMakerFiles.h"
 
 #include <CLI/CLI.hpp>
 
@@ -41,6 +42,31 @@ CLI::Validator SceneIn(int first)
         return wrong + "; the " + kind + "s are " + scenes + " (give a name or its number)";
     };
     return CLI::Validator(check, "NAME|INDEX");
+}
+void AddMapMakerOptions(CLI::App& command, Tarvix::Tech::IdleArcade::MapMakerRequest& map)
+{
+    command.add_option("PICTURE", map.picture, "PNG, one pixel per tile")->required();
+    command.add_option("MAPDATA", map.mapData, "JSON: colours, zone items, tile groups")->required();
+    command.add_option("OUT", map.out, "The level configuration to write (JSON)")->required();
+    command.add_flag("--copy-placements", map.copyPlacements,
+                     "First copy the label and pad placements of the existing OUT back into MAPDATA");
+    command.add_option("--unlock-tile", map.unlockTile, "Debugging: fire this tile's pad after the reset");
+    command.add_option("--unlock-zone", map.unlockZone, "Debugging: open this zone item of --unlock-tile")
+        ->needs("--unlock-tile");
+    command.add_flag("--show-all", map.showAll, "Debugging: show every tile's content whatever its state");
+    command.add_flag("--list", map.listTiles, "Print every tile's content");
+}
+
+int RunMapMakerCommand(const Tarvix::Tech::IdleArcade::MapMakerRequest& map)
+{
+    engine::Result<std::string> made = Tarvix::Tech::IdleArcade::RunMapMaker(map);
+    if (!made)
+    {
+        std::fprintf(stderr, "%s\n", made.Error().c_str());
+        return 1;
+    }
+    std::fputs(made->c_str(), stdout);
+    return 0;
 }
 } // namespace
 
@@ -96,6 +122,10 @@ int main(int argc, char** argv)
         app.add_subcommand("validate", "Check every authoring asset; one line per problem");
     validateCommand->add_option("dir", assetDir, "Asset folder (default: the shipped assets)");
 
+    Tarvix::Tech::IdleArcade::MapMakerRequest map;
+    CLI::App* mapCommand = app.add_subcommand("mapmaker", "Lay out a tiled idle-arcade world from a picture");
+    AddMapMakerOptions(*mapCommand, map);
+
     try
     {
         app.parse(argc, argv);
@@ -126,6 +156,8 @@ int main(int argc, char** argv)
     }
     if (playCommand->parsed())
         return RunPlay(play);
+    if (mapCommand->parsed())
+        return RunMapMakerCommand(map);
     if (validateCommand->parsed())
         return game::RunValidate(assetDir.empty() ? game::ShippedAssetDir()
                                                   : std::filesystem::path(assetDir));
