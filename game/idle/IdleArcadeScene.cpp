@@ -16,6 +16,7 @@
 #include "game/idle/IdlePlayerTemplate.h"
 #include "game/idle/IdleSceneStart.h"
 #include "game/idle/customers/ShopCustomerManager.h"
+#include "game/idle/upgrades/IdleUpgrades.h"
 #include "game/scenes/GameScreens.h"
 #include "game/ui/UIBuilder.h"
 
@@ -77,6 +78,7 @@ void BuildIdleArcadeScene(engine::Scene&)
     engine::SceneObject* customersNode = world.CreateObject("CustomerManager", hostObject);
     customersNode->AddComponent<ShopCustomerManager>();
     host->m_ManagerTransforms.push_back(customersNode->Handle());
+    BuildIdleUpgrades(world, *hostObject);
 
     engine::Joystick* stick = BuildJoystick(world);
     BuildIdleMenuButton(world);

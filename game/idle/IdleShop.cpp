@@ -29,6 +29,14 @@ void IdleShop::OpenZone(ShopZone& zone)
     OnShopChanged.Invoke();
 }
 
+void IdleShop::SetStackBonus(int bonus)
+{
+    if (bonus == m_StackBonus)
+        return;
+    m_StackBonus = bonus;
+    OnShopChanged.Invoke();
+}
+
 IdleShop* FindIdleShop(engine::World& world)
 {
     const std::vector<IdleShop*> found = world.FindObjectsAssignableTo<IdleShop>();

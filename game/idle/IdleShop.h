@@ -35,7 +35,12 @@ public:
     engine::Weak<ShopCustomerManager> m_Customers; // lets them in, up to CustomerCap()
 
     int CustomerCap() const { return m_World.customerCap + m_Signs * m_World.signCustomers; }
-    int PlayerStackSize() const { return m_HasBag ? m_World.bagStackSize : m_World.stackSize; }
+    int PlayerStackSize() const
+    {
+        return (m_HasBag ? m_World.bagStackSize : m_World.stackSize) + m_StackBonus;
+    }
+    // Items the bought upgrades add to the stack; a change is announced like an opened zone.
+    void SetStackBonus(int bonus);
     int BillValue() const { return m_World.billValue; }
 
     // A zone became usable: its content joins the shop.
@@ -46,6 +51,7 @@ public:
 private:
     int m_Signs = 0;
     bool m_HasBag = false;
+    int m_StackBonus = 0;
 };
 
 // The shop of the open scene, or null.

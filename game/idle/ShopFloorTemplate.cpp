@@ -13,6 +13,7 @@
 #include "game/idle/customers/ShopCustomerManager.h"
 #include "game/idle/stock/Shelf.h"
 #include "game/idle/stock/Till.h"
+#include "game/idle/upgrades/UpgradeDesk.h"
 #include "game/templates/Visuals.h"
 
 namespace game
@@ -89,6 +90,7 @@ Tarvix::Tech::ObjectTemplate MakeShopFloorTemplate(const IdleWorldAsset& world)
         shop->m_Till = till->Handle();
         floor->m_Till = engine::WeakOf(till->GetComponent<Till>());
         LetCustomersIn(*root, *shop, world);
+        BuildUpgradeDesk(*root, *shop);
         return root;
     };
 }

@@ -1,0 +1,90 @@
+#include "game/idle/upgrades/UpgradeDesk.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Material.h"
+#include "game/idle/IdleShop.h"
+#include "game/idle/IdleWorldAsset.h"
+#include "game/idle/stock/PlayerPad.h"
+#include "game/idle/upgrades/UpgradeEffects.h"
+#include "game/templates/Visuals.h"
+#include "upgrades/UpgradeManager.h"
+#include "upgrades/idlearcade/MultiTabUpgradePanel.h"
+
+#include <algorithm>
+
+namespace game
+{
+namespace
+{
+constexpr glm::vec2 PAD_SIZE{2.0f, 2.0f};
+constexpr float TILL_GAP = 6.0f; // along z from the till, clear of its queue
+
+template <class T>
+engine::Weak<T> FirstOf(engine::World& world)
+{
+    const auto found = world.FindObjectsOfType<T>(true);
+    return engine::WeakOf(found.empty() ? nullptr : found.front());
+}
+} // namespace
+
+void UpgradeDesk::Start()
+{
+    m_Upgrades = FirstOf<Tarvix::Tech::UpgradeManager>(GetWorld());
+    m_Panel = FirstOf<Tarvix::Tech::IdleArcade::MultiTabUpgradePanel>(GetWorld());
+}
+
+bool UpgradeDesk::IsPopupShown() const
+{
+    const auto* panel = m_Panel.Get();
+    return panel && panel->IsShown();
+}
+
+void UpgradeDesk::Update()
+{
+    Tarvix::Tech::UpgradeManager* upgrades = m_Upgrades.Get();
+    const PlayerPad* pad = m_Pad.Get();
+    if (!upgrades || !pad)
+        return;
+    const bool onPad = pad->Player() != nullptr;
+    if (m_Open && !IsPopupShown())
+    {
+        m_Open = false; // closed with its X
+        m_ClosedWhileOn = onPad;
+    }
+    if (onPad && !m_Open && !m_ClosedWhileOn)
+    {
+        upgrades->ShowPopup(Tarvix::Tech::UpgradeManager::PanelType::STYLISTS);
+        m_Open = true;
+    }
+    else if (!onPad)
+    {
+        if (m_Open)
+            upgrades->HidePopup(Tarvix::Tech::UpgradeManager::PanelType::STYLISTS);
+        m_Open = false;
+        m_ClosedWhileOn = false;
+    }
+}
+
+glm::vec3 UpgradeDeskPosition(const IdleWorldAsset& world)
+{
+    const float x = std::clamp(world.till.x + 2.0f, world.floorMin.x + 1.5f, world.floorMax.x - 1.5f);
+    const float z = std::clamp(world.till.z + TILL_GAP, world.floorMin.y + 1.5f, world.floorMax.y - 1.5f);
+    return {x, 0.0f, z};
+}
+
+engine::SceneObject* BuildUpgradeDesk(engine::SceneObject& root, IdleShop& shop)
+{
+    static const engine::MaterialRef deskLook =
+        engine::MakeMaterial("IdleUpgradeDesk", {0.56f, 0.36f, 0.86f, 1.0f});
+    engine::SceneObject* desk = MakeChild(&root, UPGRADE_DESK_NAME, UpgradeDeskPosition(shop.m_World));
+    AddVisual(*desk, "Desk", Shape::Box, {2.2f, 0.9f, 0.7f}, deskLook, {0.0f, 0.45f, 1.45f});
+    AddVisual(*desk, "Arrow", Shape::Box, {0.5f, 0.5f, 0.5f}, deskLook, {0.0f, 1.5f, 1.45f});
+    auto* component = desk->AddComponent<UpgradeDesk>();
+    component->m_Pad = engine::WeakOf(AddPlayerPad(*desk, PAD_SIZE, glm::vec3(0.0f)));
+    desk->AddComponent<UpgradeEffects>()->m_Shop = engine::WeakOf(&shop);
+    return desk;
+}
+
+} // namespace game
