@@ -48,9 +48,11 @@ std::vector<MultiTabUpgradePanel::TabConfig> ShopFloorTabs()
     MultiTabUpgradePanel::TabConfig staff;
     staff.Title = "STAFF";
     staff.TabIcon = {"$", COOL};
-    staff.PanelConfig.ItemConfigs = {
-        Item(Upgradable::CASHIER, "FAST TILL", "serve sooner", {{"TILL", COOL}, {"TILL+", COOL}}),
-    };
+    // Without levels an item is painted without its per-level icons: it keeps one.
+    MultiTabUpgradePanel::ItemConfig till = Item(Upgradable::CASHIER, "FAST TILL", "serve sooner", {});
+    till.HasMultipleSprites = false;
+    till.ItemIcon = {"TILL", COOL};
+    staff.PanelConfig.ItemConfigs = {till};
     return {you, staff};
 }
 

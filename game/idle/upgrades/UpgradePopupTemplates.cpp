@@ -64,7 +64,7 @@ engine::Image* MakeIcon(engine::World& world, engine::SceneObject* parent, const
 UpgradePopupFrame BuildUpgradePopupFrame(engine::World& world)
 {
     UpgradePopupFrame frame;
-    engine::SceneObject* canvas = ui::MakeCanvas(world, "UpgradeCanvas", 3);
+    engine::SceneObject* canvas = ui::MakeCanvas(world, "IdleUpgradeCanvas", 3);
     // Ends above the joystick's resting place, so the player can walk off the desk with the popup open.
     engine::Image* back =
         ui::MakePanel(world, canvas, UPGRADE_POPUP_NAME, At(20, 150, 500, 460), ui::Colors::PANEL);

@@ -13,8 +13,8 @@ class World;
 namespace game
 {
 
-inline constexpr const char* UPGRADE_POPUP_NAME = "UpgradePopup";
-inline constexpr const char* UPGRADE_CLOSE_BUTTON = "UpgradeClose";
+inline constexpr const char* UPGRADE_POPUP_NAME = "IdleUpgradePopup";
+inline constexpr const char* UPGRADE_CLOSE_BUTTON = "IdleUpgradeClose";
 
 struct UpgradePopupFrame
 {
