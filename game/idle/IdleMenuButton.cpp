@@ -29,6 +29,19 @@ void IdleMenuButton::OnDisable()
     m_Token = 0;
 }
 
+void IdleMenuButton::Update()
+{
+    engine::Button* button = m_Button.Get();
+    Tarvix::Tech::UIManager* ui = nullptr;
+    auto* host = Tarvix::Tech::TarvixSDK::HasInstance() ? Tarvix::Tech::TarvixSDK::Instance() : nullptr;
+    if (!button || !host || !host->TryGetManager(ui) || !ui)
+        return;
+    const bool overShop =
+        ui->CurrentScreenType() != Tarvix::Tech::Bindings::GameCanvasScreenTypes::StartScreen;
+    if (button->GetSceneObject().ActiveSelf() != overShop)
+        button->GetSceneObject().SetActive(overShop);
+}
+
 void BuildIdleMenuButton(engine::World& world)
 {
     engine::SceneObject* canvas = ui::MakeCanvas(world, "IdleMenuCanvas", 2);

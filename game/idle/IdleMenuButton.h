@@ -20,6 +20,8 @@ class IdleMenuButton : public engine::Component
 public:
     void OnEnable() override;
     void OnDisable() override;
+    // The button shows only over the shop itself: on the start screen it would cover the mode strip.
+    void Update() override;
 
     engine::Weak<engine::Button> m_Button;
 

@@ -43,7 +43,8 @@ Tarvix::Tech::ZoneUnlockUI* BuildPriceBoard(engine::SceneObject& root, const Idl
               {0.0f, 0.02f, 0.0f});
     AddVisual(*board, "Pad", Shape::Box, {ZONE_PAD_SIZE - 0.3f, 0.06f, ZONE_PAD_SIZE - 0.3f}, IdleLook().pad,
               {0.0f, 0.03f, 0.0f});
-    board->AddComponent<engine::Canvas>()->sortOrder = 1;
+    // Under the screens (sort order 0): the start screen and its hint are read over the boards.
+    board->AddComponent<engine::Canvas>()->sortOrder = -1;
     AddAnchoredLabel(*board, *board, "Title", entry.label, 1.6f, 24, ui::Colors::TEXT);
     engine::Text* price =
         AddAnchoredLabel(*board, *board, "Price", std::to_string(entry.price), 0.4f, 34, ui::Colors::COIN);
