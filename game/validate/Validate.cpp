@@ -10,6 +10,7 @@
 #include "game/validate/DrawingValidate.h"
 #include "game/validate/ForwardStackValidate.h"
 #include "game/validate/IdleValidate.h"
+#include "game/validate/MapValidate.h"
 #include "game/validate/PaletteValidate.h"
 #include "game/validate/PoolValidate.h"
 #include "game/validate/RunnerValidate.h"
@@ -128,6 +129,7 @@ const std::vector<AssetKind>& Kinds()
         {"upgradedata", ValidateUpgradeDataFile},
         {"shop", ValidateShopFile},
         {"idle", ValidateIdleWorldFile},
+        {"maps", ValidateMapFile},
         {"states",
          [](const std::filesystem::path& file, std::vector<std::string>& problems)
          {

@@ -38,7 +38,7 @@ bool MapNavSurface::BuildNavMesh()
     if (geometry.indices.empty())
         return false;
     engine::Result<std::shared_ptr<engine::NavMeshData>> baked =
-        engine::NavMeshData::Build(geometry, engine::NavMeshBuildSettings{});
+        engine::NavMeshData::Build(geometry, Settings);
     if (!baked)
     {
         engine::Log::Error("MapNavSurface", baked.Error());

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshData.h"
 
 #include <memory>
 #include <vector>
@@ -27,6 +28,16 @@ public:
     // ---- Set by the map build ----
     std::vector<engine::Weak<MapTile>> Tiles;
     float TileSize = 4.0f;
+    // Tiles are whole squares of a few units: a coarser grid than the default bakes them as well
+    // in a third of the time, which keeps a rebuild inside the frame the group opens in.
+    engine::NavMeshBuildSettings Settings = CoarseSettings();
+
+    static engine::NavMeshBuildSettings CoarseSettings()
+    {
+        engine::NavMeshBuildSettings settings;
+        settings.cellSize = 0.5f;
+        return settings;
+    }
 
 private:
     engine::NavMeshDataInstance m_Instance;
