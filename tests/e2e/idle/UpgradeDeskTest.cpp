@@ -22,6 +22,7 @@
 #include "game/scenes/FirstScene.h"
 #include "game/ui/ButtonNames.h"
 #include "idlearcade/items/StackingSystem.h"
+#include "input/NavmeshBasedMovementHandler.h"
 #include "support/TempDir.h"
 #include "upgrades/UpgradeManager.h"
 #include "upgrades/idlearcade/TabButtonUI.h"
@@ -53,6 +54,7 @@ struct DeskRun
     game::UpgradeDesk& Desk() { return *World().FindObjectsOfType<game::UpgradeDesk>().front(); }
     engine::SceneObject& Player() { return *World().FindObjectByName(game::IDLE_PLAYER_NAME); }
     int StackSize() { return Player().GetComponent<StackingSystem>()->m_MaxAllowedItems; }
+    float WalkSpeed() { return Player().GetComponent<NavmeshBasedMovementHandler>()->m_MoveSpeed; }
     game::Till& Till() { return *World().FindObjectsOfType<game::Till>().front(); }
 
     bool TapToStart()
@@ -149,6 +151,12 @@ TEST(UpgradeDeskTest, TheDeskSellsLevelsThatTheFloorUsesAndKeeps)
         EXPECT_EQ(run.Upgrades().GetCurrentLevelForUpgradable(Upgradable::CASHIER), 2);
         EXPECT_EQ(run.Coins(), 500 - stackPrice - tillPrice);
         EXPECT_LT(run.Till().m_ServeInterval, serveBefore);
+
+        run.Press(run.TabTitled("YOU").m_Button.Get());
+        const float walkBefore = run.WalkSpeed();
+        run.Press(run.ItemFor(Upgradable::PLAYER).CoinButton.Get());
+        EXPECT_EQ(run.Upgrades().GetCurrentLevelForUpgradable(Upgradable::PLAYER), 2);
+        EXPECT_GT(run.WalkSpeed(), walkBefore);
 
         ASSERT_TRUE(run.Walk(-1.0f, [&] { return !run.Desk().IsPopupShown(); }))
             << "stepping off kept it open";
