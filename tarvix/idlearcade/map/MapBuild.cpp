@@ -3,6 +3,7 @@
 #include "idlearcade/map/IZoneItem.h"
 #include "idlearcade/map/MapManager.h"
 #include "idlearcade/map/MapNavSurface.h"
+#include "idlearcade/map/MapPadSensor.h"
 #include "idlearcade/map/MapTile.h"
 #include "idlearcade/map/MapTileUnlockTrigger.h"
 #include "idlearcade/map/UnlockUI.h"
@@ -92,6 +93,7 @@ void BuildTrigger(MapTile& tile, const MapTriggerData& data, const std::vector<M
     for (int number : data.ItemsToUnlock)
         trigger->ItemsToUnlock.push_back(
             engine::WeakOf<IUnlockItem>(tiles[static_cast<std::size_t>(number)]));
+    pad->AddComponent<MapPadSensor>()->m_Trigger = engine::WeakOf<IUnlockTrigger>(trigger);
     if (parts.pad)
         parts.pad(*pad);
     tile.UnlockTrigger = engine::WeakOf<IUnlockTrigger>(trigger);

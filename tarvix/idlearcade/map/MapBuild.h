@@ -28,7 +28,8 @@ struct MapParts
     // The tile's visible content, shown while it is open.
     std::function<void(engine::SceneObject& display, const MapTileData& data, float size)> display;
     std::function<void(engine::SceneObject& wall, float length)> wall;
-    // The pad's look and sensor; the pad object already carries its MapTileUnlockTrigger.
+    // The pad's look and its trigger collider; the pad object already carries its
+    // MapTileUnlockTrigger and the MapPadSensor that hears the main player step on and off.
     std::function<void(engine::SceneObject& pad)> pad;
     // The label's text, set as the UnlockUI's CoinLabel.
     std::function<void(engine::SceneObject& label, UnlockUI& ui)> label;

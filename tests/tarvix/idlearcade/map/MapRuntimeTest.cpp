@@ -14,10 +14,15 @@
 #include "support/TempDir.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Text.h"
+#include "idlearcade/player/IdleArcadePlayer.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <memory>
 
@@ -61,6 +66,12 @@ struct Map
         MapParts parts;
         parts.label = [](engine::SceneObject& label, UnlockUI& ui)
         { ui.CoinLabel = engine::WeakOf(label.AddComponent<engine::Text>()); };
+        parts.pad = [](engine::SceneObject& pad)
+        {
+            auto* box = pad.AddComponent<engine::BoxCollider>();
+            box->size = {2.0f, 2.0f, 2.0f};
+            box->isTrigger = true;
+        };
         engine::SceneObject* level = host->world.CreateObject("Level");
         manager = BuildMap(RuntimeLayout(), *level, parts);
         host->runner.Run(1); // the pads start
@@ -173,6 +184,39 @@ TEST(MapRuntime, ARestartRestoresEveryStateWithoutReplayingChains)
     EXPECT_FALSE(map.Tile(2).UnlockTrigger->GetSceneObject().ActiveSelf());
     EXPECT_TRUE(map.Tile(5).UnlockTrigger->GetSceneObject().ActiveSelf());
     EXPECT_TRUE(Reaches({0.0f, 0.0f, 0.0f}, {8.0f, 0.0f, 0.0f}));
+}
+
+TEST(MapRuntime, TheMainPlayerSteppingOnAndOffThePadPaysAndStoresTheRest)
+{
+    tests::TempDir dir;
+    Map map(dir.Path(), 10);
+    engine::PhysicsWorld::Of(map.host->world);
+    engine::SceneObject* body = map.host->world.CreateObject("Player");
+    body->GetTransform().SetPosition({0.0f, 0.5f, 0.0f});
+    body->AddComponent<engine::SphereCollider>()->radius = 0.4f;
+    auto* player = body->AddComponent<IdleArcadePlayer>();
+    map.host->runner.Run(5);
+    EXPECT_FALSE(map.Pad().IsReducingCoins());
+
+    body->GetTransform().SetPosition(map.Pad().GetTransform().Position() + glm::vec3(0.0f, 0.5f, 0.0f));
+    map.host->runner.Run(5);
+    EXPECT_TRUE(map.Pad().IsReducingCoins());
+    map.host->runner.Run(20);
+    EXPECT_EQ(map.Coins(), 0);
+    EXPECT_EQ(map.Pad().RemainingCost(), 20);
+
+    body->GetTransform().SetPosition({0.0f, 0.5f, 0.0f});
+    map.host->runner.Run(5);
+    const auto stored = map.host->db->GetPayloadJson(map.Pad().DBKey());
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->at("RemainingCost"), 20);
+
+    // Someone else on the pad pays nothing.
+    map.host->currency->SetCurrencyCount(Tarvix::Tech::Bindings::Currency::Coin, 10);
+    player->m_IsTheMainPlayer = false;
+    body->GetTransform().SetPosition(map.Pad().GetTransform().Position() + glm::vec3(0.0f, 0.5f, 0.0f));
+    map.host->runner.Run(10);
+    EXPECT_EQ(map.Coins(), 10);
 }
 
 } // namespace map_runtime_test
