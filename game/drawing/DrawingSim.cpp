@@ -12,6 +12,7 @@
 #include "game/modes/GameModes.h"
 #include "game/sim/LevelResult.h"
 #include "game/sim/LevelWatch.h"
+#include "game/sim/OutcomeJson.h"
 #include "game/sim/SimOptions.h"
 #include "game/ui/ButtonNames.h"
 
@@ -66,24 +67,11 @@ double Rounded(float value)
 
 std::string DrawingLine(const LevelResult& result, const DrawingFacts& facts)
 {
-    nlohmann::ordered_json line;
-    line["level"] = result.level;
-    line["outcome"] = result.stuck ? "stuck" : result.won ? "won" : "lost";
-    if (result.stuck)
-    {
-        line["seed"] = result.seed.value_or(0);
-        line["state"] = result.stuckIn;
-    }
-    line["frames"] = result.frames;
-    line["coins"] = result.coins;
-    line["reward"] = result.reward;
-    line["multiplier"] = result.multiplier;
-    line["stroke"] = Rounded(facts.stroke);
-    line["tube"] = Rounded(facts.tube);
-    line["blocked"] = facts.blocked;
-    line["cause"] = result.won ? "" : facts.cause;
-    line["events"] = result.events;
-    return line.dump();
+    return OutcomeJson(result, nlohmann::ordered_json{{"stroke", Rounded(facts.stroke)},
+                                                      {"tube", Rounded(facts.tube)},
+                                                      {"blocked", facts.blocked},
+                                                      {"cause", result.won ? "" : facts.cause}})
+        .dump();
 }
 
 void Reload(GameSession& session, engine::HeadlessRunner& runner)

@@ -15,6 +15,7 @@
 #include "game/runner/RunnerOutcome.h"
 #include "game/sim/LevelResult.h"
 #include "game/sim/LevelWatch.h"
+#include "game/sim/OutcomeJson.h"
 #include "game/sim/SimOptions.h"
 #include "game/ui/ButtonNames.h"
 #include "states/StateRegistry.h"
@@ -101,23 +102,10 @@ private:
 
 std::string RunnerOutcomeLine(const LevelResult& level, const RunnerLevelResult& runner)
 {
-    nlohmann::ordered_json line;
-    line["level"] = level.level;
-    line["outcome"] = level.stuck ? "stuck" : level.won ? "won" : "lost";
-    if (level.stuck)
-    {
-        line["seed"] = level.seed.value_or(0);
-        line["state"] = level.stuckIn;
-    }
-    line["frames"] = level.frames;
-    line["coins"] = level.coins;
-    line["reward"] = level.reward;
-    line["multiplier"] = level.multiplier;
-    line["jumps"] = runner.jumps;
-    line["holds"] = runner.holds;
-    line["cause"] = runner.cause;
-    line["events"] = level.events;
-    return line.dump();
+    return OutcomeJson(level, nlohmann::ordered_json{{"jumps", runner.jumps},
+                                                     {"holds", runner.holds},
+                                                     {"cause", runner.cause}})
+        .dump();
 }
 
 int RunRunnerSim(SimContext& context)
