@@ -1,7 +1,9 @@
 #include "PlayCommand.h"
 
+#include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "game/GameSession.h"
+#include "game/modes/GameModes.h"
 #include "game/scenes/BuildList.h"
 #include "game/scenes/FirstScene.h"
 #include "game/scenes/GameSounds.h"
@@ -14,6 +16,19 @@
 #include "engine/desktop/DisplayCheck.h"
 #include "engine/desktop/PlaceholderAdNetwork.h"
 #include "engine/desktop/RunDesktop.h"
+#endif
+
+#if TARVIX_HAS_DESKTOP
+namespace
+{
+// The line of the mode whose scene is playing; the slash line where no mode's scene is loaded.
+std::string LevelLine(const engine::World& world, const game::LevelResult& result)
+{
+    const engine::Scene* scene = world.ActiveScene();
+    const game::GameMode* mode = scene ? game::GameModeOfScene(scene->Name()) : nullptr;
+    return mode && mode->levelLine ? mode->levelLine(world, result) : game::OutcomeLine(result);
+}
+} // namespace
 #endif
 
 int RunPlay(const PlayOptions& options)
@@ -43,16 +58,16 @@ int RunPlay(const PlayOptions& options)
     // In the window ads are the placeholder's, shown over the game (the session's own goes behind it).
     const auto ads = std::make_unique<engine::desktop::PlaceholderAdNetwork>(session.World());
     session.Start(0);
-    // Each level's outcome on stdout, the line `tarvix sim` prints, so a scripted run in the
-    // window can be checked the same way.
+    // Each level's outcome on stdout, the line `tarvix sim` prints for the mode played, so a
+    // scripted run in the window can be checked the same way.
     const auto watch = std::make_unique<game::LevelWatch>(session);
     const int hook =
         session.World().AddStageHook(engine::FrameStage::AfterRoutines,
-                                     [&watch = *watch]
+                                     [&watch = *watch, &world = session.World()]
                                      {
                                          if (const auto result = watch.Observe())
                                          {
-                                             std::printf("%s\n", game::OutcomeLine(*result).c_str());
+                                             std::printf("%s\n", LevelLine(world, *result).c_str());
                                              std::fflush(stdout);
                                          }
                                      });

@@ -144,4 +144,9 @@ int RunDrawingSim(SimContext& context)
     return stuck > 0 ? SIM_EXIT_STUCK : 0;
 }
 
+std::string DrawingLevelLine(const engine::World& world, const LevelResult& result)
+{
+    return DrawingLine(result, ReadFacts(world));
+}
+
 } // namespace game

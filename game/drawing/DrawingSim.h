@@ -4,11 +4,21 @@
 // level "seed" and "state", then "frames", "coins", "reward", "multiplier", "stroke" (the drawn
 // line's length), "tube" (the tube's length, 0 without one), "blocked" (the line touched a
 // draw-blocker), "cause" (what lost the level), "events"}.
+#include <string>
+
+namespace engine
+{
+class World;
+}
+
 namespace game
 {
 
+struct LevelResult;
 struct SimContext;
 
 int RunDrawingSim(SimContext& context);
+// That line for a level of `world`'s drawing scene, read while its end screen shows.
+std::string DrawingLevelLine(const engine::World& world, const LevelResult& result);
 
 } // namespace game

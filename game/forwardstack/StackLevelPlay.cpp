@@ -45,17 +45,7 @@ StackLevelPlay::StackLevelPlay(GameSession& session, engine::HeadlessRunner& run
 
 StackResult StackLevelPlay::Counted(LevelResult level) const
 {
-    StackResult result;
-    if (const StackRun* run = m_Session.World().FindObjectOfType<StackRun>())
-    {
-        result.collected = run->Collected();
-        result.lost = run->Lost();
-        result.destroyed = run->Destroyed();
-        result.carried = run->Carried();
-        result.cause = run->LossCause();
-    }
-    result.level = std::move(level);
-    return result;
+    return CountedStackResult(m_Session.World(), std::move(level));
 }
 
 engine::Result<StackResult> StackLevelPlay::PlayNext()

@@ -5,6 +5,11 @@
 
 #include <string>
 
+namespace engine
+{
+class World;
+}
+
 namespace game
 {
 
@@ -22,5 +27,9 @@ struct StackResult
 // "frames", "coins", "reward", "multiplier", "collected", "lost", "destroyed", "carried", "cause",
 // "events"}.
 std::string StackOutcomeLine(const StackResult& result);
+// `level` with the chain's counts as `world`'s stack run shows them.
+StackResult CountedStackResult(const engine::World& world, LevelResult level);
+// That line for a level of `world`'s stack scene, read while its end screen shows.
+std::string StackLevelLine(const engine::World& world, const LevelResult& level);
 
 } // namespace game

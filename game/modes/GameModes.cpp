@@ -20,15 +20,15 @@ const std::vector<GameMode>& GameModes()
 {
     static const std::vector<GameMode> modes = {
         {"slash", "SLASH", SceneNames::GAME_SCENE, "Touch the hero, draw through the enemies", BuildGameScene,
-         RunSlashSim},
+         RunSlashSim, SlashLevelLine},
         {"forwardstack", "STACK", FORWARD_STACK_SCENE, "Swipe to steer: gather nodes, dodge the walls",
-         BuildForwardStackScene, RunForwardStackSim},
+         BuildForwardStackScene, RunForwardStackSim, StackLevelLine},
         {"drawing", "DRAW", DRAWING_SCENE, "Draw a line that rolls the ball to the flag", BuildDrawingScene,
-         RunDrawingSim},
+         RunDrawingSim, DrawingLevelLine},
         {"runner", "RUNNER", RUNNER_SCENE, "Hold the screen to slow the blocks down", BuildRunnerScene,
-         RunRunnerSim},
+         RunRunnerSim, RunnerLevelLine},
         {"idle", "SHOP FLOOR", IDLE_ARCADE_SCENE, "Drag anywhere to walk; stock shelves, take the cash",
-         BuildIdleArcadeScene, RunIdleSim},
+         BuildIdleArcadeScene, RunIdleSim, nullptr},
     };
     return modes;
 }

@@ -9,11 +9,13 @@ namespace engine
 {
 class HeadlessRunner;
 class Scene;
+class World;
 } // namespace engine
 
 namespace game
 {
 class GameSession;
+struct LevelResult;
 struct SimOptions;
 
 // What a mode's headless player is handed: the session, started at the mode's scene, and the
@@ -34,6 +36,9 @@ struct GameMode
     void (*build)(engine::Scene&);
     // Plays `options` (levels or minutes) and prints one JSON line each; returns the exit code.
     int (*sim)(SimContext&);
+    // The line `sim` prints for a level, from what the level shows once its end screen is up: what
+    // the window prints. Null for a mode without levels.
+    std::string (*levelLine)(const engine::World&, const LevelResult&);
 };
 
 // The first is the game's first gameplay scene (build index 1).

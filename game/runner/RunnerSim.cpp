@@ -13,6 +13,7 @@
 #include "game/runner/RunnerBot.h"
 #include "game/runner/RunnerMonkey.h"
 #include "game/runner/RunnerOutcome.h"
+#include "game/runner/RunnerPayout.h"
 #include "game/sim/LevelResult.h"
 #include "game/sim/LevelWatch.h"
 #include "game/sim/OutcomeJson.h"
@@ -102,10 +103,11 @@ private:
 
 std::string RunnerOutcomeLine(const LevelResult& level, const RunnerLevelResult& runner)
 {
-    return OutcomeJson(level, nlohmann::ordered_json{{"jumps", runner.jumps},
-                                                     {"holds", runner.holds},
-                                                     {"cause", runner.cause}})
-        .dump();
+    nlohmann::ordered_json own{{"jumps", runner.jumps}};
+    if (runner.holds)
+        own["holds"] = *runner.holds;
+    own["cause"] = runner.cause;
+    return OutcomeJson(level, own).dump();
 }
 
 int RunRunnerSim(SimContext& context)
@@ -183,6 +185,16 @@ int RunRunnerSim(SimContext& context)
         }
     }
     return stuck > 0 ? SIM_EXIT_STUCK : 0;
+}
+
+std::string RunnerLevelLine(const engine::World& world, const LevelResult& result)
+{
+    RunnerLevelResult own;
+    if (const RunnerPayout* payout = world.FindObjectOfType<RunnerPayout>())
+        own.jumps = payout->Jumps();
+    if (const RunnerOutcome* outcome = world.FindObjectOfType<RunnerOutcome>())
+        own.cause = outcome->DeathCause();
+    return RunnerOutcomeLine(result, own);
 }
 
 } // namespace game

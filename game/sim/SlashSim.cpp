@@ -62,4 +62,9 @@ int RunSlashSim(SimContext& context)
     return stuck > 0 ? SIM_EXIT_STUCK : 0;
 }
 
+std::string SlashLevelLine(const engine::World&, const LevelResult& result)
+{
+    return OutcomeLine(result);
+}
+
 } // namespace game
