@@ -1,6 +1,5 @@
 #include "game/drawing/DrawingBot.h"
 
-#include "Modules/UI-Module/MultiplierMeter.h"
 #include "engine/core/World.h"
 #include "engine/input/ScriptedFingers.h"
 #include "engine/render/Camera.h"
@@ -13,10 +12,7 @@
 #include "game/drawing/DrawingSight.h"
 #include "game/modes/GameModes.h"
 #include "game/modes/ModeStrip.h"
-#include "game/scenes/GameScreens.h"
 #include "game/ui/ButtonNames.h"
-
-#include <algorithm>
 
 namespace game
 {
@@ -96,7 +92,7 @@ std::vector<glm::vec2> ResampleStroke(const std::vector<glm::vec2>& corners, flo
 
 DrawingBot::DrawingBot(engine::World& world, BotGoal goal, std::uint32_t seed)
     : m_World(world), m_Goal(goal), m_Fingers(std::make_unique<engine::ScriptedFingers>(world)),
-      m_Random(seed)
+      m_Random(seed), m_Taps(world, *m_Fingers, m_Random)
 {
 }
 
@@ -104,26 +100,7 @@ DrawingBot::~DrawingBot() = default;
 
 bool DrawingBot::Tap(const char* name)
 {
-    const std::optional<glm::vec2> at = engine::FindButtonCenter(m_World, name);
-    if (!at)
-        return false;
-    m_Fingers->Tap(engine::ScriptTime::Next(), *at);
-    m_Cooldown = std::uniform_int_distribution<int>(6, 14)(m_Random); // a person's reaction time
-    return true;
-}
-
-bool DrawingBot::ChooseReward()
-{
-    const engine::Button* claim = engine::FindButton(m_World, ButtonNames::CLAIM_MULTIPLIER);
-    const Tarvix::Tech::MultiplierMeter* meter = FindMultiplierMeter(m_World);
-    if (!claim || !meter || meter->IsStopped())
-        return false;
-    if (!claim->IsInteractable())
-        return Tap(ButtonNames::NO_THANKS);
-    int best = 0;
-    for (const Tarvix::Tech::Zone& zone : meter->zones)
-        best = std::max(best, zone.multiplier);
-    return meter->GetActiveMultipier() == best && Tap(ButtonNames::CLAIM_MULTIPLIER);
+    return m_Taps.Tap(name);
 }
 
 std::vector<glm::vec2> DrawingBot::PlanStroke() const
@@ -158,12 +135,7 @@ void DrawingBot::Act()
     const DrawingRound* round = m_World.FindObjectOfType<DrawingRound>();
     if (!round || !round->Started())
         m_DrewThisLevel = false;
-    if (m_Cooldown > 0)
-    {
-        --m_Cooldown;
-        return;
-    }
-    if (Tap(ButtonNames::TAP_TO_START) || ChooseReward())
+    if (m_Taps.Waiting() || m_Taps.StartOrChooseReward())
         return;
     const DrawingBall* ball = round ? round->Ball() : nullptr;
     if (m_DrewThisLevel || !round || !round->Started() || !ball ||
@@ -177,11 +149,8 @@ void DrawingBot::ActLikeAMonkey()
 {
     if (m_Fingers->HasPending())
         return;
-    if (m_Cooldown > 0)
-    {
-        --m_Cooldown;
+    if (m_Taps.Waiting())
         return;
-    }
     const engine::ScreenSize screen = engine::GetScreenSize();
     std::uniform_real_distribution<float> x(0.0f, static_cast<float>(screen.width));
     std::uniform_real_distribution<float> y(0.0f, static_cast<float>(screen.height));
@@ -209,7 +178,7 @@ void DrawingBot::ActLikeAMonkey()
     }
     else if (roll < 70)
         m_Fingers->Tap(engine::ScriptTime::Next(), start);
-    m_Cooldown = std::uniform_int_distribution<int>(5, 90)(m_Random);
+    m_Taps.Wait(std::uniform_int_distribution<int>(5, 90)(m_Random));
 }
 
 } // namespace game

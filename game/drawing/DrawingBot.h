@@ -7,6 +7,7 @@
 //           sometimes does nothing at all.
 // Between levels the winning and losing players press TAP TO START and, on the success screen,
 // take the best multiplier when an ad can be watched and NO THANKS otherwise.
+#include "game/sim/LevelLoopTaps.h"
 #include "game/sim/SimOptions.h"
 
 #include <glm/glm.hpp>
@@ -43,7 +44,6 @@ public:
     std::vector<glm::vec2> PlanStroke() const;
 
 private:
-    bool ChooseReward();
     void Draw(const std::vector<glm::vec2>& stroke);
     void ActLikeAMonkey();
 
@@ -51,7 +51,7 @@ private:
     BotGoal m_Goal;
     std::unique_ptr<engine::ScriptedFingers> m_Fingers;
     std::mt19937 m_Random;
-    int m_Cooldown = 0;
+    LevelLoopTaps m_Taps; // shares m_Random with the monkey's moves
     bool m_DrewThisLevel = false;
 };
 

@@ -4,6 +4,7 @@
 // plays as StackMonkey, buttons and all.
 #include "game/forwardstack/StackBot.h"
 #include "game/forwardstack/StackMonkey.h"
+#include "game/sim/LevelLoopTaps.h"
 #include "game/sim/SimOptions.h"
 
 #include <cstdint>
@@ -34,15 +35,13 @@ public:
     StackBot& Bot() { return *m_Bot; }
 
 private:
-    bool ChooseReward();
-
     engine::World& m_World;
     BotGoal m_Goal;
     std::unique_ptr<engine::ScriptedFingers> m_Fingers;
     std::unique_ptr<StackBot> m_Bot;
     std::unique_ptr<StackMonkey> m_Monkey;
     std::mt19937 m_Random;
-    int m_Cooldown = 0;
+    LevelLoopTaps m_Taps;
 };
 
 } // namespace game

@@ -1,48 +1,24 @@
 #include "game/runner/RunnerBot.h"
 
 #include "Modules/Runner-Module/RunnerPlayerController.h"
-#include "Modules/UI-Module/MultiplierMeter.h"
 #include "engine/core/World.h"
 #include "engine/input/ScriptedFingers.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/UIFind.h"
 #include "game/runner/RunnerOutcome.h"
-#include "game/scenes/GameScreens.h"
-#include "game/ui/ButtonNames.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace game
 {
 
 RunnerBot::RunnerBot(engine::World& world, engine::ScriptedFingers& fingers, BotGoal goal, std::uint32_t seed)
-    : m_World(world), m_Fingers(fingers), m_Goal(goal), m_Forecast(world), m_Random(seed)
+    : m_World(world), m_Fingers(fingers), m_Goal(goal), m_Forecast(world), m_Random(seed),
+      m_Taps(world, fingers, m_Random)
 {
 }
 
 bool RunnerBot::Tap(const char* name)
 {
-    const std::optional<glm::vec2> at = engine::FindButtonCenter(m_World, name);
-    if (!at)
-        return false;
-    m_Fingers.Tap(engine::ScriptTime::Next(), *at);
-    m_Cooldown = std::uniform_int_distribution<int>(6, 14)(m_Random);
-    return true;
-}
-
-bool RunnerBot::ChooseReward()
-{
-    const engine::Button* claim = engine::FindButton(m_World, ButtonNames::CLAIM_MULTIPLIER);
-    const Tarvix::Tech::MultiplierMeter* meter = FindMultiplierMeter(m_World);
-    if (!claim || !meter || meter->IsStopped())
-        return false;
-    if (!claim->IsInteractable()) // no ad to watch
-        return Tap(ButtonNames::NO_THANKS);
-    int best = 0;
-    for (const Tarvix::Tech::Zone& zone : meter->zones)
-        best = std::max(best, zone.multiplier);
-    return meter->GetActiveMultipier() == best && Tap(ButtonNames::CLAIM_MULTIPLIER);
+    return m_Taps.Tap(name);
 }
 
 void RunnerBot::Act()
@@ -55,10 +31,8 @@ void RunnerBot::Act()
     if (!running)
     {
         SetHolding(false);
-        if (m_Cooldown > 0)
-            --m_Cooldown;
-        else
-            (void)(Tap(ButtonNames::TAP_TO_START) || ChooseReward());
+        if (!m_Taps.Waiting())
+            (void)m_Taps.StartOrChooseReward();
         return;
     }
     Steer();

@@ -5,6 +5,7 @@
 // miss each other; to lose it does the opposite and steers the runner into the first hazard it can.
 // On the success screen it takes the best multiplier when an ad can be watched, else the reward.
 #include "game/runner/HazardForecast.h"
+#include "game/sim/LevelLoopTaps.h"
 #include "game/sim/SimOptions.h"
 
 #include <glm/glm.hpp>
@@ -38,7 +39,6 @@ public:
     int Holds() const { return m_Holds; }
 
 private:
-    bool ChooseReward();
     void Steer();
     void SetHolding(bool hold);
 
@@ -47,8 +47,8 @@ private:
     BotGoal m_Goal;
     HazardForecast m_Forecast;
     std::mt19937 m_Random;
-    int m_Cooldown = 0; // frames to wait before the next tap, as a person's reaction time
-    int m_Finger = -1;  // the holding finger
+    LevelLoopTaps m_Taps;
+    int m_Finger = -1; // the holding finger
     int m_Holds = 0;
 };
 

@@ -3,6 +3,7 @@
 // are shown, where the character and the enemies stand) and touches it through the same input
 // path as a real finger. Its goal decides whether it plays to win, lets the level be lost, or
 // plays like a careless person (the monkey), who may do anything a finger can.
+#include "game/sim/LevelLoopTaps.h"
 #include "game/sim/SimMode.h"
 #include "game/sim/SimOptions.h"
 
@@ -40,17 +41,13 @@ public:
     SlashMonkey* Monkey() const { return m_Monkey.get(); }
 
 private:
-    // On the success screen: stops the meter on its best sector and claims it when an ad can be
-    // watched, and says "NO THANKS" otherwise. True when a tap was scheduled.
-    bool ChooseReward();
-
     engine::World& m_World;
     BotGoal m_Goal;
     std::unique_ptr<engine::ScriptedFingers> m_Fingers;
     std::unique_ptr<SlashBot> m_Slash;     // the mode's own play between the buttons
     std::unique_ptr<SlashMonkey> m_Monkey; // the mode's careless play, buttons and all
     std::mt19937 m_Random;
-    int m_Cooldown = 0; // frames to wait before the next tap, as a person's reaction time
+    LevelLoopTaps m_Taps;
 };
 
 } // namespace game

@@ -1,0 +1,62 @@
+#include "game/sim/LevelLoopTaps.h"
+
+#include "Modules/UI-Module/MultiplierMeter.h"
+#include "engine/core/World.h"
+#include "engine/input/ScriptedFingers.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIFind.h"
+#include "game/scenes/GameScreens.h"
+#include "game/ui/ButtonNames.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace game
+{
+
+LevelLoopTaps::LevelLoopTaps(engine::World& world, engine::ScriptedFingers& fingers, std::mt19937& random)
+    : m_World(world), m_Fingers(fingers), m_Random(random)
+{
+}
+
+bool LevelLoopTaps::Tap(const std::string& name)
+{
+    const std::optional<glm::vec2> at = engine::FindButtonCenter(m_World, name);
+    if (!at)
+        return false;
+    if (m_BeforeTap)
+        m_BeforeTap();
+    m_Fingers.Tap(engine::ScriptTime::Next(), *at);
+    m_Cooldown = std::uniform_int_distribution<int>(6, 14)(m_Random); // a person's reaction time
+    return true;
+}
+
+bool LevelLoopTaps::ChooseReward()
+{
+    const engine::Button* claim = engine::FindButton(m_World, ButtonNames::CLAIM_MULTIPLIER);
+    const Tarvix::Tech::MultiplierMeter* meter = FindMultiplierMeter(m_World);
+    if (!claim || !meter || meter->IsStopped())
+        return false;
+    if (!claim->IsInteractable()) // no ad to watch
+        return Tap(ButtonNames::NO_THANKS);
+    // Stop the needle on the richest sector.
+    int best = 0;
+    for (const Tarvix::Tech::Zone& zone : meter->zones)
+        best = std::max(best, zone.multiplier);
+    return meter->GetActiveMultipier() == best && Tap(ButtonNames::CLAIM_MULTIPLIER);
+}
+
+bool LevelLoopTaps::StartOrChooseReward()
+{
+    return Tap(ButtonNames::TAP_TO_START) || ChooseReward();
+}
+
+bool LevelLoopTaps::Waiting()
+{
+    if (m_Cooldown <= 0)
+        return false;
+    --m_Cooldown;
+    return true;
+}
+
+} // namespace game
