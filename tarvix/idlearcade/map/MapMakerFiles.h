@@ -18,10 +18,11 @@ struct MapMakerRequest
     std::filesystem::path out;
     // First copy the label and pad placements of the existing OUT back into MAPDATA (rewritten).
     bool copyPlacements = false;
-    std::optional<int> unlockTile; // debugging: fire this tile's trigger after the reset
-    std::optional<int> unlockZone; // debugging: open this zone item (by its place on unlockTile)
-    bool showAll = false;          // debugging: every tile's content shown
-    bool listTiles = false;        // the summary also lists every tile's content
+    std::optional<int> unlockTile = std::nullopt; // debugging: fire this tile's trigger after the reset
+    std::optional<int> unlockZone =
+        std::nullopt;       // debugging: open this zone item (by its place on unlockTile)
+    bool showAll = false;   // debugging: every tile's content shown
+    bool listTiles = false; // the summary also lists every tile's content
 };
 
 // On success the summary for the terminal; on failure every problem, naming file and pixel or field.
