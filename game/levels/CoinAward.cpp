@@ -9,8 +9,7 @@ namespace
 {
 Tarvix::Tech::CurrencyManager* Currency()
 {
-    Tarvix::Tech::TarvixSDK* host = Tarvix::Tech::TarvixSDK::Instance();
-    return host ? host->GetManager<Tarvix::Tech::CurrencyManager>() : nullptr;
+    return Tarvix::Tech::TarvixSDK::FindManager<Tarvix::Tech::CurrencyManager>();
 }
 } // namespace
 

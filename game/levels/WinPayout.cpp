@@ -13,8 +13,7 @@ namespace
 {
 Tarvix::Tech::EventManager* Events()
 {
-    Tarvix::Tech::TarvixSDK* host = Tarvix::Tech::TarvixSDK::Instance();
-    return host ? host->GetManager<Tarvix::Tech::EventManager>() : nullptr;
+    return Tarvix::Tech::TarvixSDK::FindManager<Tarvix::Tech::EventManager>();
 }
 } // namespace
 

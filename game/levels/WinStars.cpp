@@ -17,8 +17,7 @@ using namespace Tarvix::Tech;
 template <class T>
 T* HostManager()
 {
-    TarvixSDK* host = TarvixSDK::Instance();
-    return host ? host->GetManager<T>() : nullptr;
+    return TarvixSDK::FindManager<T>();
 }
 } // namespace
 

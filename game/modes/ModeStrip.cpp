@@ -27,14 +27,13 @@ constexpr glm::vec4 IDLE_COLOR{0.10f, 0.12f, 0.20f, 0.85f};
 void LoadModeScene(engine::World& world, const char* scene)
 {
     using namespace Tarvix::Tech;
-    TarvixSDK* host = TarvixSDK::Instance();
-    ScreenManager* screens = host ? host->GetManager<ScreenManager>() : nullptr;
+    ScreenManager* screens = TarvixSDK::FindManager<ScreenManager>();
     const int index = world.BuildIndexOf(scene);
     if (!screens || index < 0)
         return;
     if (world.ActiveScene() && world.ActiveScene()->BuildIndex() == index)
         return;
-    if (UIManager* ui = host->GetManager<UIManager>())
+    if (UIManager* ui = TarvixSDK::FindManager<UIManager>())
         ui->HideCanvasScreen(Bindings::GameCanvasScreenTypes::StartScreen);
     screens->SwitchScene(index);
 }

@@ -51,9 +51,7 @@ bool StandsIn(const glm::vec3& position, const glm::vec3& min, const glm::vec3& 
 
 Tarvix::Tech::Player* FindPlayer()
 {
-    Tarvix::Tech::BaseGameManager* host =
-        Tarvix::Tech::SingletonMB<Tarvix::Tech::BaseGameManager>::Instance();
-    return host ? host->GetManager<Tarvix::Tech::Player>() : nullptr;
+    return Tarvix::Tech::BaseGameManager::FindManager<Tarvix::Tech::Player>();
 }
 
 // The half-planes of one side of the picture, for a sphere to lie inside: see Fit.

@@ -66,14 +66,13 @@ void AddShopButton(engine::World& world, engine::SceneObject& canvas, UpgradeSys
     shop->OnClick.Add(
         [&world, r = engine::WeakOf(&row)]
         {
-            TarvixSDK* host = TarvixSDK::Instance();
-            ScreenManager* screens = host ? host->GetManager<ScreenManager>() : nullptr;
+            ScreenManager* screens = TarvixSDK::FindManager<ScreenManager>();
             const int index = world.BuildIndexOf(SHOP_SCENE);
             if (!screens || index < 0)
                 return;
             if (r)
                 r->Hide();
-            if (UIManager* ui = host->GetManager<UIManager>())
+            if (UIManager* ui = TarvixSDK::FindManager<UIManager>())
                 ui->HideCanvasScreen(Bindings::GameCanvasScreenTypes::StartScreen);
             screens->SwitchScene(index);
         });

@@ -27,8 +27,7 @@ bool Shown(const engine::World& world, const char* button)
 
 Tarvix::Tech::EventManager* Bus()
 {
-    Tarvix::Tech::TarvixSDK* host = Tarvix::Tech::TarvixSDK::Instance();
-    return host ? host->GetManager<Tarvix::Tech::EventManager>() : nullptr;
+    return Tarvix::Tech::TarvixSDK::FindManager<Tarvix::Tech::EventManager>();
 }
 
 // "PlayerGoToTracer", or what holds the level up when there is no character.

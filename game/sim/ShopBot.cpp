@@ -26,13 +26,11 @@ using namespace Tarvix::Tech;
 // Never makes the host: asking before the game has built it would leave a stray one behind.
 CurrencyManager* Coins()
 {
-    TarvixSDK* host = TarvixSDK::HasInstance() ? TarvixSDK::Instance() : nullptr;
-    return host ? host->GetManager<CurrencyManager>() : nullptr;
+    return TarvixSDK::FindManager<CurrencyManager>();
 }
 UpgradeSystemManager* Row()
 {
-    TarvixSDK* host = TarvixSDK::HasInstance() ? TarvixSDK::Instance() : nullptr;
-    return host ? host->GetManager<UpgradeSystemManager>() : nullptr;
+    return TarvixSDK::FindManager<UpgradeSystemManager>();
 }
 } // namespace
 

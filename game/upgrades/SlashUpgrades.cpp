@@ -17,16 +17,14 @@ using namespace Tarvix::Tech;
 
 EventManager* Bus()
 {
-    TarvixSDK* host = TarvixSDK::Instance();
-    return host ? host->GetManager<EventManager>() : nullptr;
+    return TarvixSDK::FindManager<EventManager>();
 }
 
 // The time manager lives on the persistent host across levels: its authored slow motion is kept
 // here once, so each level sets the upgraded value from it instead of compounding.
 void ApplySlowMotion(int level)
 {
-    TarvixSDK* host = TarvixSDK::Instance();
-    TimeManager* time = host ? host->GetManager<TimeManager>() : nullptr;
+    TimeManager* time = TarvixSDK::FindManager<TimeManager>();
     if (!time)
         return;
     static engine::Weak<engine::Component> seen;
@@ -70,8 +68,7 @@ float CutRadiusFor(float baseRadius, int level)
 
 int StoredUpgradeLevel(int index)
 {
-    TarvixSDK* host = TarvixSDK::Instance();
-    UpgradeSystemManager* upgrades = host ? host->GetManager<UpgradeSystemManager>() : nullptr;
+    UpgradeSystemManager* upgrades = TarvixSDK::FindManager<UpgradeSystemManager>();
     if (!upgrades || index < 0 || index >= upgrades->UpgradeCount())
         return 0;
     return upgrades->GetUpgradeLvlOf(index);

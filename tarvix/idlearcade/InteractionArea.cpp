@@ -129,8 +129,7 @@ engine::SceneObject* InteractionArea::PlayerObject()
 {
     if (!m_Player)
     {
-        BaseGameManager* host = SingletonMB<BaseGameManager>::Instance();
-        if (Player* player = host ? host->GetManager<Player>() : nullptr)
+        if (Player* player = BaseGameManager::FindManager<Player>())
             m_Player = engine::WeakOf(player);
     }
     Player* player = m_Player.Get();

@@ -25,8 +25,7 @@ namespace
 template <class T>
 T* HostManager()
 {
-    TarvixSDK* host = TarvixSDK::Instance();
-    return host ? host->GetManager<T>() : nullptr;
+    return TarvixSDK::FindManager<T>();
 }
 void SetActive(const engine::Weak<engine::SceneObject>& object, bool active)
 {

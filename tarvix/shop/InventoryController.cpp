@@ -18,8 +18,7 @@ namespace
 template <class T>
 T* HostManager()
 {
-    TarvixSDK* host = TarvixSDK::Instance();
-    return host ? host->GetManager<T>() : nullptr;
+    return TarvixSDK::FindManager<T>();
 }
 
 std::vector<std::string> Split(const std::string& joined)

@@ -21,8 +21,7 @@ void DefaultEnemy::Start()
 
 Player* DefaultEnemy::FindPlayer()
 {
-    BaseGameManager* host = SingletonMB<BaseGameManager>::Instance();
-    return host ? host->GetManager<Player>() : nullptr;
+    return BaseGameManager::FindManager<Player>();
 }
 
 void DefaultEnemy::SetPlayer(Player* player)

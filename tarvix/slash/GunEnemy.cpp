@@ -77,8 +77,7 @@ bool GunEnemy::IsLevelOver() const
 
 Tarvix::Tech::Player* GunEnemy::FindPlayer()
 {
-    BaseGameManager* host = SingletonMB<BaseGameManager>::Instance();
-    return host ? host->GetManager<Tarvix::Tech::Player>() : nullptr;
+    return BaseGameManager::FindManager<Tarvix::Tech::Player>();
 }
 
 void GunEnemy::SetPlayer(Tarvix::Tech::Player* player)

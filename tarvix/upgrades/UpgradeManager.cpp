@@ -35,8 +35,7 @@ std::string KeyOf(Upgradable u)
 
 void UpgradeManager::Init()
 {
-    TarvixSDK* host = TarvixSDK::HasInstance() ? TarvixSDK::Instance() : nullptr;
-    m_DBManager = engine::WeakOf(host ? host->GetManager<DBManager>() : nullptr);
+    m_DBManager = engine::WeakOf(TarvixSDK::FindManager<DBManager>());
     m_UpgradableToConfig.clear();
     m_UpgradableToPayload.clear();
     m_UpgradePanelDict.clear();

@@ -82,8 +82,7 @@ void UpgradeSystemManager::OnEnable()
 {
     if (!m_isEnabled)
         return;
-    TarvixSDK* host = TarvixSDK::Instance();
-    m_EventManager = host ? host->GetManager<EventManager>() : nullptr;
+    m_EventManager = TarvixSDK::FindManager<EventManager>();
     if (!m_EventManager)
         return;
     m_EventManager->StartListening(Bindings::Events::OnGameStart,

@@ -20,6 +20,13 @@ public:
     {
         return m_Managers.Get<T>();
     }
+    // The current scene's manager, or nullptr when the scene has no game manager or no such manager.
+    template <class T>
+    static T* FindManager()
+    {
+        BaseGameManager* host = Instance();
+        return host ? host->GetManager<T>() : nullptr;
+    }
     template <class T>
     bool TryGetManager(T*& component) const
     {

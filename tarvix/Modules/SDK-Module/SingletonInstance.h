@@ -33,6 +33,15 @@ public:
         return created;
     }
     static bool HasInstance() { return instance.Get() != nullptr; }
+    // The live instance, or nullptr: searches the open scenes like Instance() but never creates one.
+    static T* Find()
+    {
+        if (T* live = instance.Get())
+            return live;
+        engine::World* world = engine::World::Current();
+        const std::vector<T*> found = world ? world->FindObjectsAssignableTo<T>() : std::vector<T*>{};
+        return found.empty() ? nullptr : found.front();
+    }
 
     void Awake() override
     {

@@ -25,6 +25,14 @@ public:
     {
         return m_Managers.Get<T>();
     }
+    // The live host's manager, or nullptr when there is no host or no such manager. Never creates the
+    // host, as Instance() would: a lookup before the game built one would leave a stray host behind.
+    template <class T>
+    static T* FindManager()
+    {
+        TarvixSDK* host = Find();
+        return host ? host->GetManager<T>() : nullptr;
+    }
     template <class T>
     bool TryGetManager(T*& component) const
     {

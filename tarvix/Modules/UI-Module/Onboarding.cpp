@@ -17,8 +17,7 @@ namespace Tarvix::Tech
 void Onboarding::OnAreaActivated(InteractionArea& registeredArea)
 {
     m_Area = engine::WeakOf(&registeredArea);
-    BaseGameManager* host = SingletonMB<BaseGameManager>::Instance();
-    ListenToPlayer(host ? host->GetManager<Player>() : nullptr);
+    ListenToPlayer(BaseGameManager::FindManager<Player>());
     Show();
     registeredArea.OnInteractionItemReady(this);
     registeredArea.OnInteractionItemClear(this);
