@@ -5,6 +5,7 @@
 #include "engine/input/ScriptedFingers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIFind.h"
+#include "game/modes/ModeStrip.h"
 #include "game/scenes/ShopScene.h"
 #include "game/ui/ButtonNames.h"
 #include "game/ui/DeveloperMenu.h"
@@ -18,9 +19,9 @@ namespace game
 namespace
 {
 // Buttons that leave the mode: the mode strip and the shop.
-bool LeadsAway(const std::string& name)
+bool LeadsAway(const engine::Button& button)
 {
-    return name.rfind("Mode", 0) == 0 || name.find("Shop") != std::string::npos;
+    return IsModeButton(button) || button.GetSceneObject().Name().find("Shop") != std::string::npos;
 }
 } // namespace
 
@@ -59,7 +60,7 @@ std::vector<glm::vec2> StackMonkey::ButtonPoints() const
 {
     std::vector<glm::vec2> points;
     for (const engine::Button* button : m_World.FindObjectsOfType<engine::Button>())
-        if (button->IsActiveAndEnabled() && !LeadsAway(button->GetSceneObject().Name()))
+        if (button->IsActiveAndEnabled() && !LeadsAway(*button))
             points.push_back(engine::ScreenCenter(*button));
     return points;
 }
