@@ -20,6 +20,7 @@
 #include "game/drawing/DrawingRound.h"
 #include "game/drawing/DrawingRules.h"
 #include "game/scenes/GameScreens.h"
+#include "game/scenes/LevelHost.h"
 #include "game/templates/Visuals.h"
 #include "game/ui/UIBuilder.h"
 
@@ -110,12 +111,7 @@ void BuildDrawingScene(engine::Scene&)
     SetTheLook(world);
     AddCamera(world);
 
-    engine::SceneObject* hostObject = world.CreateObject("GameManager");
-    auto* host = hostObject->AddComponent<Tarvix::Tech::GameManager>();
-    engine::SceneObject* levelNode = world.CreateObject("LevelManager", hostObject);
-    auto* level = levelNode->AddComponent<Tarvix::Tech::LevelManager>();
-    level->m_TapToStartButton = engine::WeakOf(FindTapToStartButton(world));
-    host->m_ManagerTransforms.push_back(levelNode->Handle());
+    engine::SceneObject* hostObject = &BuildLevelHost(world).GetSceneObject();
 
     const Board board = AddBoard(world);
     auto* round = world.CreateObject("DrawingRound", hostObject)->AddComponent<DrawingRound>();

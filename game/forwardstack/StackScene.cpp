@@ -15,6 +15,7 @@
 #include "game/forwardstack/StackRun.h"
 #include "game/forwardstack/StackTemplates.h"
 #include "game/scenes/GameScreens.h"
+#include "game/scenes/LevelHost.h"
 #include "game/scenes/SlashCameraRig.h"
 
 namespace game
@@ -53,12 +54,7 @@ void BuildForwardStackScene(engine::Scene&)
     engine::World& world = engine::CurrentWorld();
     SetTheLook(world);
 
-    engine::SceneObject* hostObject = world.CreateObject("GameManager");
-    auto* host = hostObject->AddComponent<Tarvix::Tech::GameManager>();
-    engine::SceneObject* levelNode = world.CreateObject("LevelManager", hostObject);
-    auto* level = levelNode->AddComponent<Tarvix::Tech::LevelManager>();
-    level->m_TapToStartButton = engine::WeakOf(FindTapToStartButton(world));
-    host->m_ManagerTransforms.push_back(levelNode->Handle());
+    engine::SceneObject* hostObject = &BuildLevelHost(world).GetSceneObject();
 
     engine::SceneObject* runner = MakeStackRunner(world);
     auto* run = world.CreateObject("StackRun", hostObject)->AddComponent<StackRun>();

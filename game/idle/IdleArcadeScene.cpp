@@ -18,6 +18,7 @@
 #include "game/idle/customers/ShopCustomerManager.h"
 #include "game/idle/upgrades/IdleUpgrades.h"
 #include "game/scenes/GameScreens.h"
+#include "game/scenes/LevelHost.h"
 #include "game/ui/UIBuilder.h"
 
 namespace game
@@ -67,12 +68,8 @@ void BuildIdleArcadeScene(engine::Scene&)
     engine::World& world = engine::CurrentWorld();
     SetTheLook(world);
 
-    engine::SceneObject* hostObject = world.CreateObject("GameManager");
-    auto* host = hostObject->AddComponent<Tarvix::Tech::GameManager>();
-    engine::SceneObject* levelNode = world.CreateObject("LevelManager", hostObject);
-    auto* level = levelNode->AddComponent<Tarvix::Tech::LevelManager>();
-    level->m_TapToStartButton = engine::WeakOf(FindTapToStartButton(world));
-    host->m_ManagerTransforms.push_back(levelNode->Handle());
+    Tarvix::Tech::GameManager* host = &BuildLevelHost(world);
+    engine::SceneObject* hostObject = &host->GetSceneObject();
 
     // Customers come in once the zones are ready; the shop floor points them at its doors.
     engine::SceneObject* customersNode = world.CreateObject("CustomerManager", hostObject);

@@ -15,6 +15,7 @@
 #include "game/runner/RunnerPayout.h"
 #include "game/runner/RunnerTemplates.h"
 #include "game/scenes/GameScreens.h"
+#include "game/scenes/LevelHost.h"
 
 namespace game
 {
@@ -72,12 +73,7 @@ void BuildRunnerScene(engine::Scene&)
     engine::World& world = engine::CurrentWorld();
     SetTheLook(world);
 
-    engine::SceneObject* hostObject = world.CreateObject("GameManager");
-    auto* host = hostObject->AddComponent<Tarvix::Tech::GameManager>();
-    engine::SceneObject* levelNode = world.CreateObject("LevelManager", hostObject);
-    auto* level = levelNode->AddComponent<Tarvix::Tech::LevelManager>();
-    level->m_TapToStartButton = engine::WeakOf(FindTapToStartButton(world));
-    host->m_ManagerTransforms.push_back(levelNode->Handle());
+    engine::SceneObject* hostObject = &BuildLevelHost(world).GetSceneObject();
 
     engine::SceneObject* runner = BuildRunnerCharacter(world, RUNNER_START);
     BuildCamera(world, *runner);

@@ -14,6 +14,7 @@
 #include "game/levels/WinStars.h"
 #include "game/scenes/GameScreens.h"
 #include "game/scenes/LeaderBoardPanel.h"
+#include "game/scenes/LevelHost.h"
 #include "game/scenes/SlashCameraRig.h"
 #include "game/shop/ShippedInventory.h"
 #include "game/templates/Layers.h"
@@ -71,12 +72,8 @@ void BuildGameScene(engine::Scene&)
     engine::World& world = engine::CurrentWorld();
     SetTheLook(world);
 
-    engine::SceneObject* hostObject = world.CreateObject("GameManager");
-    auto* host = hostObject->AddComponent<Tarvix::Tech::GameManager>();
-    engine::SceneObject* levelNode = world.CreateObject("LevelManager", hostObject);
-    auto* level = levelNode->AddComponent<Tarvix::Tech::LevelManager>();
-    level->m_TapToStartButton = engine::WeakOf(FindTapToStartButton(world));
-    host->m_ManagerTransforms.push_back(levelNode->Handle());
+    Tarvix::Tech::GameManager* host = &BuildLevelHost(world);
+    engine::SceneObject* hostObject = &host->GetSceneObject();
 
     engine::SceneObject* player = BuildPlayerCharacter(world, PLAYER_START);
     host->m_ManagerTransforms.push_back(player->Handle());
