@@ -7,7 +7,7 @@ namespace game
 {
 
 StackPlayer::StackPlayer(engine::World& world, BotGoal goal, std::uint32_t seed)
-    : m_World(world), m_Goal(goal), m_Fingers(std::make_unique<engine::ScriptedFingers>(world)),
+    : m_Goal(goal), m_Fingers(std::make_unique<engine::ScriptedFingers>(world)),
       m_Bot(std::make_unique<StackBot>(world, *m_Fingers, goal)),
       m_Monkey(std::make_unique<StackMonkey>(world, *m_Fingers, seed)), m_Random(seed),
       m_Taps(world, *m_Fingers, m_Random)

@@ -35,7 +35,6 @@ public:
     StackBot& Bot() { return *m_Bot; }
 
 private:
-    engine::World& m_World;
     BotGoal m_Goal;
     std::unique_ptr<engine::ScriptedFingers> m_Fingers;
     std::unique_ptr<StackBot> m_Bot;

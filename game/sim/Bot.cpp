@@ -9,8 +9,8 @@ namespace game
 {
 
 Bot::Bot(engine::World& world, BotGoal goal, std::uint32_t seed, SimMode mode)
-    : m_World(world), m_Goal(goal), m_Fingers(std::make_unique<engine::ScriptedFingers>(world)),
-      m_Random(seed), m_Taps(world, *m_Fingers, m_Random)
+    : m_Goal(goal), m_Fingers(std::make_unique<engine::ScriptedFingers>(world)), m_Random(seed),
+      m_Taps(world, *m_Fingers, m_Random)
 {
     switch (mode)
     {

@@ -41,7 +41,6 @@ public:
     SlashMonkey* Monkey() const { return m_Monkey.get(); }
 
 private:
-    engine::World& m_World;
     BotGoal m_Goal;
     std::unique_ptr<engine::ScriptedFingers> m_Fingers;
     std::unique_ptr<SlashBot> m_Slash;     // the mode's own play between the buttons
