@@ -9,6 +9,8 @@
 #include "idlearcade/zoning/IZoningElement.h"
 #include "idlearcade/zoning/ZoningBand.h"
 
+#include <climits>
+
 namespace Tarvix::Tech
 {
 namespace
@@ -55,7 +57,8 @@ void ZoningBarManager::BuildZoningBand()
         if (!marker)
             continue;
         m_ZoningElements.push_back(engine::WeakOf(marker));
-        const int number = first + i;
+        const long long wide = static_cast<long long>(first) + i; // the last band runs past INT_MAX
+        const int number = wide > INT_MAX ? INT_MAX : static_cast<int>(wide);
         marker->Init(number);
         if (number == level)
             marker->Highlight();

@@ -10,6 +10,7 @@
 #include "idlearcade/zoning/ZoningBand.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace Tarvix::Tech
 {
@@ -36,7 +37,9 @@ void ZoningHandler::ShowLevel(int level)
         IZoningElement* marker = m_ZoningElements[p].Get();
         if (!marker)
             continue;
-        const int number = first + static_cast<int>(p);
+        // The band of the last level there is runs past INT_MAX: those markers stay ahead, unnumbered.
+        const long long wide = static_cast<long long>(first) + static_cast<long long>(p);
+        const int number = wide > INT_MAX ? INT_MAX : static_cast<int>(wide);
         marker->Init(number);
         if (number == level)
         {

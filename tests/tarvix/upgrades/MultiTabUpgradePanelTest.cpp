@@ -63,8 +63,9 @@ class MultiTabPanelTest : public ::testing::Test
 {
 protected:
     tests::TempDir dir;
-    std::optional<engine::ScriptedAdNetwork> network;
     std::unique_ptr<TestHost> game;
+    // After the host: the network unhooks itself from the host's world when it goes.
+    std::optional<engine::ScriptedAdNetwork> network;
     UpgradeManager* upgrades = nullptr;
     MultiTabUpgradePanel* panel = nullptr;
     UpgradeMultiTabBrain* brain = nullptr;
