@@ -1,4 +1,4 @@
-// The costs that the design accepts knowingly: every coin change writes and flushes the stored
+// The costs the game accepts knowingly: every coin change writes and flushes the stored
 // settings (a drain of one coin per tick flushes once per coin), and every screen switch toggles
 // every object of two screens.
 #include "Modules/UI-Module/CurrencyPanelUI.h"

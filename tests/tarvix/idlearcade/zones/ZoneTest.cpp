@@ -66,7 +66,7 @@ private:
     int m_Order;
 };
 
-struct ZoneSpec
+struct ZoneSetup
 {
     std::string id;
     States defaultState;
@@ -78,7 +78,7 @@ struct ZoneSpec
 class World
 {
 public:
-    World(const std::filesystem::path& dir, const std::vector<ZoneSpec>& zones,
+    World(const std::filesystem::path& dir, const std::vector<ZoneSetup>& zones,
           const std::map<std::string, std::vector<std::string>>& chains, int coins)
     {
         game = std::make_unique<TestHost>(
@@ -89,8 +89,8 @@ public:
                 manager = managerObject->AddComponent<ZoneManager>();
                 before = host.world.CreateObject("LeaverBefore")->AddComponent<Leaver>(-50);
                 after = host.world.CreateObject("LeaverAfter")->AddComponent<Leaver>(50);
-                for (const ZoneSpec& spec : zones)
-                    AddZone(host, *managerObject, spec);
+                for (const ZoneSetup& setup : zones)
+                    AddZone(host, *managerObject, setup);
             });
         for (const auto& [source, destinations] : chains)
             for (const std::string& destination : destinations)
@@ -120,28 +120,28 @@ public:
     std::vector<ZoneManager*> readyData;
 
 private:
-    void AddZone(TestHost& host, engine::SceneObject& parent, const ZoneSpec& spec)
+    void AddZone(TestHost& host, engine::SceneObject& parent, const ZoneSetup& setup)
     {
-        engine::SceneObject* object = host.world.CreateObject(spec.id, &parent);
+        engine::SceneObject* object = host.world.CreateObject(setup.id, &parent);
         auto* zone = object->AddComponent<CountingZone>();
-        zone->UniqueZoneId = spec.id;
-        zone->DefaultState = spec.defaultState;
-        engine::SceneObject* board = host.world.CreateObject(spec.id + "Board", object);
+        zone->UniqueZoneId = setup.id;
+        zone->DefaultState = setup.defaultState;
+        engine::SceneObject* board = host.world.CreateObject(setup.id + "Board", object);
         auto* ui = board->AddComponent<ZoneUnlockUI>();
-        ui->BaseUnlockValue = spec.price;
-        ui->CoinText = engine::WeakOf(host.AddWidget<engine::Text>(spec.id + "Price", {0, 0}, {100, 40}));
+        ui->BaseUnlockValue = setup.price;
+        ui->CoinText = engine::WeakOf(host.AddWidget<engine::Text>(setup.id + "Price", {0, 0}, {100, 40}));
         zone->ZoneUnlockUI = engine::WeakOf(ui);
-        engine::SceneObject* content = host.world.CreateObject(spec.id + "Content", object);
+        engine::SceneObject* content = host.world.CreateObject(setup.id + "Content", object);
         zone->ZoneDisplay = engine::WeakOf(content->AddComponent<ZoneDisplay>());
-        auto* trigger = host.world.CreateObject(spec.id + "Trigger", object)->AddComponent<ZoneTrigger>();
+        auto* trigger = host.world.CreateObject(setup.id + "Trigger", object)->AddComponent<ZoneTrigger>();
         trigger->m_Zone = engine::WeakOf<IZone>(zone);
-        zones[spec.id] = zone;
-        triggers[spec.id] = trigger;
+        zones[setup.id] = zone;
+        triggers[setup.id] = trigger;
         manager->AllZones.push_back(engine::WeakOf<IZone>(zone));
     }
 };
 
-const std::vector<ZoneSpec> SHOP = {
+const std::vector<ZoneSetup> SHOP = {
     {"Z1", States::AVAILABLE_FOR_UNLOCK, 100},
     {"Z2", States::HIDDEN, 7},
     {"Z3", States::HIDDEN, 119},
@@ -180,9 +180,9 @@ using namespace zone_test;
 TEST_P(ZoneDrainTest, CoinsDrainPerFrameAfterTheDelayUntilThePriceIsPaid)
 {
     const DrainCase c = GetParam();
-    auto world = std::make_unique<World>(dir.Path(),
-                                         std::vector<ZoneSpec>{{"Z1", States::AVAILABLE_FOR_UNLOCK, c.price}},
-                                         std::map<std::string, std::vector<std::string>>{}, c.wallet);
+    auto world = std::make_unique<World>(
+        dir.Path(), std::vector<ZoneSetup>{{"Z1", States::AVAILABLE_FOR_UNLOCK, c.price}},
+        std::map<std::string, std::vector<std::string>>{}, c.wallet);
     Visitor player;
     world->Trigger("Z1").StartInteraction(player);
 
