@@ -3,16 +3,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/core/WorldService.h"
-#include "engine/ui/UIEventSystem.h"
+#include "engine/input/FingerRouter.h"
 
 #include <algorithm>
 
 namespace engine
 {
-
-InputSystem::InputSystem(World& world) : m_World(world), m_UI(std::make_unique<UIEventSystem>(world)) {}
-
-InputSystem::~InputSystem() = default;
 
 // ---------------------------------------------------------------- raw events
 
@@ -92,7 +88,8 @@ Finger* InputSystem::Find(int id)
 
 bool InputSystem::IsOverUI(float x, float y) const
 {
-    return m_UI->IsOverUI(glm::vec2(x, y));
+    const FingerRouter* ui = FingerRouter::Find(m_World);
+    return ui && ui->IsOverUI(glm::vec2(x, y));
 }
 
 // ---------------------------------------------------------------- delivery
@@ -154,8 +151,8 @@ void InputSystem::DeliverFrame()
     for (std::size_t i = 0; i < m_Fingers.size(); ++i)
         UpdateFinger(m_Fingers[i]);
 
-    if (m_HasPointer)
-        m_UI->UpdateHover(m_Pointer);
+    if (FingerRouter* ui = FingerRouter::Find(m_World); ui && m_HasPointer)
+        ui->UpdateHover(m_Pointer);
 }
 
 void InputSystem::SetPointer(glm::vec2 position)
@@ -173,7 +170,8 @@ void InputSystem::BeginFinger(int id, glm::vec2 position)
     f.lastScreenPosition = position;
     f.downTime = m_World.GetTime().unscaledTime;
     SetPointer(position);
-    m_UI->FingerDown(f); // sets the over-UI flags
+    if (FingerRouter* ui = FingerRouter::Find(m_World))
+        ui->FingerDown(f); // sets the over-UI flags
     m_Fingers.push_back(f);
     OnFingerDown.Invoke(f);
 }
@@ -183,7 +181,8 @@ void InputSystem::UpdateFinger(Finger& finger)
     finger.screenDelta = finger.screenPosition - finger.lastScreenPosition;
     finger.lastScreenPosition = finger.screenPosition;
     finger.age = static_cast<float>(m_World.GetTime().unscaledTime - finger.downTime);
-    m_UI->FingerUpdate(finger);
+    if (FingerRouter* ui = FingerRouter::Find(m_World))
+        ui->FingerUpdate(finger);
     const Finger copy = finger;
     OnFingerUpdate.Invoke(copy);
 }
@@ -200,7 +199,8 @@ void InputSystem::LiftFinger(int id)
     f.lastScreenPosition = f.screenPosition;
     f.age = static_cast<float>(m_World.GetTime().unscaledTime - f.downTime);
     SetPointer(f.screenPosition);
-    m_UI->FingerUp(f); // sets isOverUI before the press is released, then clicks
+    if (FingerRouter* ui = FingerRouter::Find(m_World))
+        ui->FingerUp(f); // sets isOverUI before the press is released, then clicks
     OnFingerUp.Invoke(f);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Touch and keyboard input of one world. A backend (or ScriptedFingers) pushes raw events at any
-// time; they are delivered in the frame's Input stage, in the order pushed:
+// time; they are delivered in the frame's Input stage, in the order pushed (the UI is the world's
+// FingerRouter, see FingerRouter.h):
 //   - finger down: the UI sees the press first (a button gets pressed, Finger::isOverUI is set),
 //     then OnFingerDown listeners;
 //   - finger up: the UI sees the release first (a button clicks), then OnFingerUp listeners;
@@ -19,7 +20,6 @@
 #include <glm/glm.hpp>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -28,13 +28,11 @@ namespace engine
 {
 
 class World;
-class UIEventSystem;
 
 class InputSystem
 {
 public:
-    explicit InputSystem(World& world);
-    ~InputSystem();
+    explicit InputSystem(World& world) : m_World(world) {}
     InputSystem(const InputSystem&) = delete;
     InputSystem& operator=(const InputSystem&) = delete;
 
@@ -72,7 +70,6 @@ public:
     int AddFeeder(std::function<void()> feeder);
     void RemoveFeeder(int token);
 
-    UIEventSystem& UI() { return *m_UI; }
     World& GetWorld() const { return m_World; }
 
     // The Input stage of a frame (World calls it through the stage hook).
@@ -105,7 +102,6 @@ private:
     void SetPointer(glm::vec2 position);
 
     World& m_World;
-    std::unique_ptr<UIEventSystem> m_UI;
     std::vector<RawEvent> m_Queue;
     std::vector<Finger> m_Fingers;
     std::unordered_set<std::string> m_KeysHeld;
@@ -120,7 +116,7 @@ private:
 class Input
 {
 public:
-    // Creates the world's input system (and its UI event system) unless it exists; idempotent.
+    // Creates the world's input system unless it exists; idempotent.
     static InputSystem& Install(World& world);
     // nullptr when the world has none.
     static InputSystem* Find(const World& world);

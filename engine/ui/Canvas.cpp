@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/core/WorldService.h"
+#include "engine/ui/UIEventSystem.h"
 
 #include <algorithm>
 
@@ -35,6 +36,7 @@ void Canvas::Awake()
 
 void Canvas::OnEnable()
 {
+    UIEventSystem::Install(GetWorld()); // from now on fingers can hit this world's UI
     EnabledIn(GetWorld()).list.push_back(this);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/UIEventSystem.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/WorldService.h"
 #include "engine/ui/UIElement.h"
 #include "engine/ui/UITree.h"
 
@@ -8,6 +9,22 @@
 
 namespace engine
 {
+
+UIEventSystem* UIEventSystem::Find(const World& world)
+{
+    return dynamic_cast<UIEventSystem*>(FingerRouter::Find(world));
+}
+
+UIEventSystem& UIEventSystem::Install(World& world)
+{
+    if (UIEventSystem* existing = Find(world))
+        return *existing;
+    auto system = std::make_shared<UIEventSystem>(world);
+    UIEventSystem& installed = *system;
+    // Input finds it as the world's router; no tick of its own, input drives it.
+    WorldService<FingerRouter>::Install(world, std::move(system), FrameStage::Input);
+    return installed;
+}
 
 bool UIEventSystem::IsOverUI(glm::vec2 point) const
 {

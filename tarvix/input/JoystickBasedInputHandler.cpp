@@ -1,6 +1,6 @@
 #include "input/JoystickBasedInputHandler.h"
 
-#include "engine/input/Joystick.h"
+#include "engine/ui/Joystick.h"
 
 namespace Tarvix::Tech
 {

@@ -3,8 +3,8 @@
 #include "engine/core/Headless.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/input/Joystick.h"
 #include "engine/input/ScriptedFingers.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/UIFind.h"
 #include "game/ui/ButtonNames.h"
 

@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
-#include "engine/input/Joystick.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/UIElement.h"
 #include "engine/ui/UIEventSystem.h"
 
@@ -35,8 +35,8 @@ void CheatMenuSystem::OnFingerDown(const engine::Finger& finger)
     if (!finger.isOverUI)
         return;
     // Steering is held for minutes: a finger on the joystick is playing, not asking for the menu.
-    if (engine::InputSystem* input = engine::Input::Find(GetWorld()))
-        if (dynamic_cast<engine::Joystick*>(input->UI().PressedBy(finger.index)))
+    if (engine::UIEventSystem* ui = engine::UIEventSystem::Find(GetWorld()))
+        if (dynamic_cast<engine::Joystick*>(ui->PressedBy(finger.index)))
             return;
     engine::Log::Debug("CheatMenuSystem", "Here");
     m_TouchStartTime = static_cast<float>(engine::Time::Now());
@@ -64,8 +64,8 @@ void CheatMenuSystem::ShowCheatMenu()
         return;
     m_InTouch = false;
     // A press that stops being interactable is cancelled: the release then clicks nothing.
-    if (engine::InputSystem* input = engine::Input::Find(GetWorld()))
-        if (engine::UIControl* held = input->UI().PressedBy(m_TouchFinger))
+    if (engine::UIEventSystem* ui = engine::UIEventSystem::Find(GetWorld()))
+        if (engine::UIControl* held = ui->PressedBy(m_TouchFinger))
         {
             const bool interactable = held->IsInteractable();
             held->SetInteractable(false);

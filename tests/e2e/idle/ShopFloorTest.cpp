@@ -6,7 +6,7 @@
 #include "engine/core/Headless.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/input/Joystick.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/UIFind.h"
 #include "game/GameSession.h"
 #include "game/idle/IdleLevel.h"

@@ -224,5 +224,5 @@ TEST_F(UIButtonTest, ButtonDestroyedWhilePressedIsForgotten)
     scene.fingers.Release(ScriptTime::Next(), finger);
     scene.runner.Run(1);
     EXPECT_EQ(clicks, 0);
-    EXPECT_EQ(scene.input.UI().PressedBy(finger), nullptr);
+    EXPECT_EQ(UIEventSystem::Find(scene.world)->PressedBy(finger), nullptr);
 }

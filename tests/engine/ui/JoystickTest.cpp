@@ -1,4 +1,4 @@
-#include "engine/input/Joystick.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/UIDrawList.h"
 #include "engine/ui/UITestScene.h"
 
