@@ -1,25 +1,12 @@
 #pragma once
-// The slash-action level list (game/assets/slash/SlashLevels.json) with the pieces it names
-// (game/assets/slash/pieces/<Name>.json):
-//
-//     {
-//       "levelsToLoopFrom": 3,
-//       "levels": [
-//         {"name": "Level 1", "pieces": ["Start", "Arena_Pair", "Finish_Plain"]}
-//       ]
-//     }
-//
-// Every piece file of the folder is read and checked, used or not. The list holds 1 to MAX_LEVELS
-// levels; a level names 1 to MAX_PIECES_PER_LEVEL pieces; its last piece, and only that one, places the
-// "FinishLine". Each level's ground is baked into navigation data, at load or when the level first needs
-// it (see NavBake). Every problem is one line naming file, field and value; a list with any problem is
-// not to be played.
-#include "flow/HCLevelConfig.h"
+// The slash-action level list (game/assets/slash/SlashLevels.json, read as PieceLevelList.h says) with
+// the pieces it names (game/assets/slash/pieces/<Name>.json, PieceAsset.h). The finish is the piece that
+// places the "FinishLine". Each level's ground is baked into navigation data, at load or when the level
+// first needs it (see NavBake).
+#include "game/levels/PieceLevelList.h"
 #include "game/templates/SlashPiece.h"
 
 #include <filesystem>
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,22 +25,8 @@ inline constexpr const char* SLASH_PIECES_FOLDER = "pieces";
 inline constexpr int MAX_PIECES_PER_LEVEL = 16;
 inline constexpr int MAX_LEVELS = 1000; // each level bakes its navigation data at start
 
-struct SlashLevel
-{
-    std::string name;
-    std::vector<std::shared_ptr<const SlashPiece>> pieces;
-    std::shared_ptr<Tarvix::Tech::HCLevelConfig> config; // builds the pieces in order
-};
-
-struct SlashLevelList
-{
-    std::vector<SlashLevel> levels;
-    int levelsToLoopFrom = 1;
-    std::map<std::string, std::shared_ptr<const SlashPiece>> pieces; // every piece of the folder, by name
-
-    // The level configurations in list order, for the controller.
-    std::vector<std::shared_ptr<Tarvix::Tech::HCLevelConfig>> Configs() const;
-};
+using SlashLevel = PieceLevel<SlashPiece>;
+using SlashLevelList = PieceLevelList<SlashPiece>;
 
 // When the levels' navigation data is baked: at load, so a level whose ground bakes nothing is
 // reported with every other problem, or when a level first needs it, so a start that reads every

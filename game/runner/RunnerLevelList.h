@@ -1,24 +1,11 @@
 #pragma once
-// The runner level list (game/assets/runner/RunnerLevels.json) with the pieces it names
-// (game/assets/runner/pieces/<Name>.json, RunnerPieceAsset.h):
-//
-//     {
-//       "levelsToLoopFrom": 2,
-//       "levels": [
-//         {"name": "Level 1", "pieces": ["Start", "Hop", "Finish"]}
-//       ]
-//     }
-//
-// Every piece file of the folder is read and checked, used or not. The list holds 1 to MAX_LEVELS levels;
-// a level names 1 to MAX_RUNNER_PIECES pieces, and its last piece, and only that one, places the finish.
-// Each level becomes a hyper-casual level configuration that joins its pieces along their paths. Every
-// problem is one line naming file, field and value; a list with any problem is not to be played.
-#include "flow/HCLevelConfig.h"
+// The runner level list (game/assets/runner/RunnerLevels.json, read as PieceLevelList.h says) with the
+// pieces it names (game/assets/runner/pieces/<Name>.json, RunnerPieceAsset.h). The finish is the piece
+// with a finish gate; the level joins its pieces along their paths.
+#include "game/levels/PieceLevelList.h"
 #include "game/runner/RunnerPiece.h"
 
 #include <filesystem>
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,21 +17,8 @@ inline constexpr const char* RUNNER_PIECES_FOLDER = "pieces";
 inline constexpr int MAX_RUNNER_PIECES = 16;
 inline constexpr int MAX_RUNNER_LEVELS = 1000;
 
-struct RunnerLevel
-{
-    std::string name;
-    std::vector<std::shared_ptr<const RunnerPiece>> pieces;
-    std::shared_ptr<Tarvix::Tech::HCLevelConfig> config; // builds the pieces in order
-};
-
-struct RunnerLevelList
-{
-    std::vector<RunnerLevel> levels;
-    int levelsToLoopFrom = 1;
-    std::map<std::string, std::shared_ptr<const RunnerPiece>> pieces; // every piece of the folder
-
-    std::vector<std::shared_ptr<Tarvix::Tech::HCLevelConfig>> Configs() const;
-};
+using RunnerLevel = PieceLevel<RunnerPiece>;
+using RunnerLevelList = PieceLevelList<RunnerPiece>;
 
 // `runnerDir` holds RUNNER_LEVELS_FILE and the RUNNER_PIECES_FOLDER.
 RunnerLevelList LoadRunnerLevelList(const std::filesystem::path& runnerDir, std::vector<std::string>& errors);
