@@ -2,8 +2,8 @@
 
 #include "Modules/SDK-Module/Managers/AssetVectors.h"
 #include "engine/core/DataAsset.h"
-#include "engine/core/JsonPreview.h"
 #include "game/levels/CatalogueFacts.h"
+#include "game/levels/PieceFields.h"
 #include "game/levels/PieceLimits.h"
 #include "game/scenes/GameSceneCameras.h"
 #include "game/templates/CatalogueKeys.h"
@@ -21,56 +21,6 @@ namespace
 {
 using Tarvix::Tech::GunEnemy;
 using Tarvix::Tech::HCLevelObject;
-
-bool RequiredVec3(engine::AssetReader& reader, std::string_view name, glm::vec3& out)
-{
-    if (!reader.Has(name))
-    {
-        reader.FieldError(name, "missing, expected an array of 3 numbers");
-        Tarvix::Tech::OptionalVec3(reader, name, out); // a null value still counts as a known field
-        return false;
-    }
-    return Tarvix::Tech::OptionalVec3(reader, name, out);
-}
-
-bool ReadBox(engine::AssetReader& reader, PieceBox& box)
-{
-    bool ok = RequiredVec3(reader, "center", box.center);
-    if (RequiredVec3(reader, "size", box.size) &&
-        !(box.size.x > 0.0f && box.size.y > 0.0f && box.size.z > 0.0f))
-    {
-        reader.FieldError("size", fmt::format("[{}, {}, {}] has a side that is not above 0", box.size.x,
-                                              box.size.y, box.size.z));
-        ok = false;
-    }
-    reader.RejectUnknownFields();
-    return ok;
-}
-
-// An array of [x, y, z] points. The reader checks that the field is an array; the points are read
-// from the parsed file, and each bad one is reported at its own index.
-void ReadPoints(engine::AssetReader& root, const nlohmann::json& rootNode, std::string_view name,
-                std::vector<glm::vec3>& out)
-{
-    const auto field = rootNode.is_object() ? rootNode.find(name) : rootNode.end();
-    std::size_t index = 0;
-    root.Array(name,
-               [&](engine::AssetReader& element)
-               {
-                   const nlohmann::json& item = (*field)[index++];
-                   bool numbers = item.is_array() && item.size() == 3;
-                   for (std::size_t i = 0; numbers && i < 3; ++i)
-                       numbers = item[i].is_number() &&
-                                 std::abs(item[i].get<double>()) <= std::numeric_limits<float>::max();
-                   if (!numbers)
-                   {
-                       element.Error(
-                           fmt::format("expected an array of 3 numbers, got {}", engine::JsonPreview(item)));
-                       return;
-                   }
-                   out.emplace_back(item[0].get<float>(), item[1].get<float>(), item[2].get<float>());
-               });
-}
 
 // "rotationY" (degrees about the vertical) or "rotation" (Euler degrees); identity without either.
 glm::quat ReadRotation(engine::AssetReader& entry)
@@ -166,30 +116,6 @@ void ReadOnPath(engine::AssetReader& entry, const CatalogueFacts& catalogue, Sla
     piece.onPath.push_back(std::move(config));
 }
 
-void CheckSpline(engine::AssetReader& root, const std::vector<glm::vec3>& points)
-{
-    if (points.size() < 2)
-    {
-        root.FieldError("spline", fmt::format("has {} points; a path needs at least 2", points.size()));
-        return;
-    }
-    const glm::vec3& first = points.front();
-    if (first != glm::vec3(0.0f))
-        root.FieldError("spline[0]",
-                        fmt::format("[{}, {}, {}] is not the origin: pieces are joined at their first "
-                                    "point, which must be [0, 0, 0]",
-                                    first.x, first.y, first.z));
-    const glm::vec3& last = points.back();
-    const glm::vec3& before = points[points.size() - 2];
-    const float run = std::hypot(last.x - before.x, last.z - before.z);
-    if (last.y != before.y || !(run > 0.01f))
-        root.FieldError(
-            fmt::format("spline[{}]", points.size() - 1),
-            fmt::format("[{}, {}, {}]: the last two points must be level and apart, as the next piece "
-                        "continues along them",
-                        last.x, last.y, last.z));
-}
-
 std::shared_ptr<SlashPiece> Read(const engine::AssetFile& file, const CatalogueFacts& catalogue,
                                  std::vector<std::string>& errors)
 {
@@ -200,13 +126,13 @@ std::shared_ptr<SlashPiece> Read(const engine::AssetFile& file, const CatalogueF
     auto piece = std::make_shared<SlashPiece>();
     piece->name = std::filesystem::path(file.name).stem().string();
 
-    ReadPoints(root, *file.root, "spline", piece->splinePoints);
-    CheckSpline(root, piece->splinePoints);
+    ReadPiecePoints(root, file.root.get(), "spline", piece->splinePoints);
+    CheckPieceSpline(root, piece->splinePoints);
     root.Array("ground",
                [&](engine::AssetReader& entry)
                {
                    PieceBox box;
-                   if (ReadBox(entry, box))
+                   if (ReadPieceBox(entry, box))
                        piece->ground.push_back(box);
                });
     if (root.Has("ground") && piece->ground.empty())
@@ -215,7 +141,7 @@ std::shared_ptr<SlashPiece> Read(const engine::AssetFile& file, const CatalogueF
                        [&](engine::AssetReader& entry)
                        {
                            PieceBox box;
-                           if (ReadBox(entry, box))
+                           if (ReadPieceBox(entry, box))
                                piece->walls.push_back(box);
                        });
     root.OptionalObject("combatArea",
@@ -239,7 +165,7 @@ std::shared_ptr<SlashPiece> Read(const engine::AssetFile& file, const CatalogueF
                                                                  "scene has: {}",
                                                                  camera, GameSceneCameraNames()));
                             }
-                            ReadBox(entry, area.trigger); // last: it rejects the fields not read so far
+                            ReadPieceBox(entry, area.trigger); // last: it rejects the fields not read so far
                             piece->combatArea = area;
                         });
     const bool hasArea = piece->combatArea.has_value();

@@ -2,6 +2,8 @@
 // One authored runner piece as read from its data asset (game/assets/runner/pieces/<Name>.json): its
 // path, its ground, its jump pads, its moving hazards and an optional finish. Everything is in the
 // piece's own space: the path starts at the origin, the tops of the ground lie on the path.
+#include "game/levels/PieceBox.h"
+
 #include <glm/glm.hpp>
 
 #include <optional>
@@ -10,12 +12,6 @@
 
 namespace game
 {
-
-struct RunnerBox
-{
-    glm::vec3 center{0.0f};
-    glm::vec3 size{1.0f}; // full extents
-};
 
 enum class RunnerHazardKind
 {
@@ -36,7 +32,7 @@ struct RunnerPiece
 {
     std::string name; // the file's stem; levels name pieces by it
     std::vector<glm::vec3> splinePoints;
-    std::vector<RunnerBox> ground;
+    std::vector<PieceBox> ground;
     std::vector<glm::vec3> jumpPads; // positions on the path
     std::vector<RunnerMover> movers;
     std::optional<glm::vec3> finish; // the finish gate's position on the path

@@ -2,7 +2,7 @@
 
 #include "Modules/SDK-Module/Managers/AssetVectors.h"
 #include "engine/core/DataAsset.h"
-#include "engine/core/JsonPreview.h"
+#include "game/levels/PieceFields.h"
 #include "game/runner/RunnerTrack.h"
 #include "game/runner/RunnerTuning.h"
 
@@ -25,70 +25,10 @@ constexpr std::size_t MAX_THINGS = 32;
 constexpr float BLOCK_HALF_WIDTH = 0.6f;
 constexpr float SAW_RADIUS = 0.8f;
 
-std::string Point(const glm::vec3& p)
-{
-    return fmt::format("[{:g}, {:g}, {:g}]", p.x, p.y, p.z);
-}
-
-bool RequiredVec3(engine::AssetReader& reader, std::string_view name, glm::vec3& out)
-{
-    if (!reader.Has(name))
-    {
-        reader.FieldError(name, "missing, expected an array of 3 numbers");
-        Tarvix::Tech::OptionalVec3(reader, name, out); // a null value still counts as a known field
-        return false;
-    }
-    return Tarvix::Tech::OptionalVec3(reader, name, out);
-}
-
-// An array of [x, y, z] points, each bad one reported at its own index.
-bool ReadPoints(engine::AssetReader& reader, const nlohmann::json* node, std::string_view name,
-                std::vector<glm::vec3>& out)
-{
-    const nlohmann::json* field = nullptr;
-    if (node && node->is_object())
-        if (auto it = node->find(name); it != node->end())
-            field = &*it;
-    std::size_t index = 0;
-    bool ok = true;
-    const bool listed =
-        reader.Array(name,
-                     [&](engine::AssetReader& element)
-                     {
-                         const nlohmann::json& item = (*field)[index++];
-                         bool numbers = item.is_array() && item.size() == 3;
-                         for (std::size_t i = 0; numbers && i < 3; ++i)
-                             numbers = item[i].is_number() &&
-                                       std::abs(item[i].get<double>()) <= std::numeric_limits<float>::max();
-                         if (!numbers)
-                         {
-                             element.Error(fmt::format("expected an array of 3 numbers, got {}",
-                                                       engine::JsonPreview(item)));
-                             ok = false;
-                             return;
-                         }
-                         out.emplace_back(item[0].get<float>(), item[1].get<float>(), item[2].get<float>());
-                     });
-    return listed && ok;
-}
-
 void CheckCount(engine::AssetReader& root, const char* field, std::size_t count, std::size_t limit)
 {
     if (count > limit)
         root.FieldError(field, fmt::format("has {} entries; a piece takes at most {}", count, limit));
-}
-
-bool ReadBox(engine::AssetReader& reader, RunnerBox& box)
-{
-    bool ok = RequiredVec3(reader, "center", box.center);
-    if (RequiredVec3(reader, "size", box.size) &&
-        !(box.size.x > 0.0f && box.size.y > 0.0f && box.size.z > 0.0f))
-    {
-        reader.FieldError("size", fmt::format("{} has a side that is not above 0", Point(box.size)));
-        ok = false;
-    }
-    reader.RejectUnknownFields();
-    return ok;
 }
 
 void ReadMover(engine::AssetReader& entry, const nlohmann::json* node, RunnerPiece& piece)
@@ -104,35 +44,14 @@ void ReadMover(engine::AssetReader& entry, const nlohmann::json* node, RunnerPie
         else
             entry.FieldError("kind", fmt::format("unknown kind \"{}\"; known: Block, Saw", kind));
     }
-    RequiredVec3(entry, "position", mover.position);
-    if (ReadPoints(entry, node, "path", mover.path) && mover.path.empty())
+    RequiredPieceVec3(entry, "position", mover.position);
+    if (ReadPiecePoints(entry, node, "path", mover.path) && mover.path.empty())
         entry.FieldError("path", "is empty: a mover needs at least one point to move to");
     if (entry.Required("duration", mover.duration) && !(mover.duration > 0.0f))
         entry.FieldError("duration", fmt::format("{:g} is not above 0 seconds", mover.duration));
     entry.Optional("loop", mover.loop);
     entry.RejectUnknownFields();
     piece.movers.push_back(std::move(mover));
-}
-
-void CheckSpline(engine::AssetReader& root, const std::vector<glm::vec3>& points)
-{
-    if (points.size() < 2)
-    {
-        root.FieldError("spline", fmt::format("has {} points; a path needs at least 2", points.size()));
-        return;
-    }
-    if (points.front() != glm::vec3(0.0f))
-        root.FieldError("spline[0]",
-                        fmt::format("{} is not the origin: pieces are joined at their first point, "
-                                    "which must be [0, 0, 0]",
-                                    Point(points.front())));
-    const glm::vec3& last = points.back();
-    const glm::vec3& before = points[points.size() - 2];
-    if (last.y != before.y || !(std::hypot(last.x - before.x, last.z - before.z) > 0.01f))
-        root.FieldError(fmt::format("spline[{}]", points.size() - 1),
-                        fmt::format("{}: the last two points must be level and apart, as the next piece "
-                                    "continues along them",
-                                    Point(last)));
 }
 
 // Something the runner must touch: on its path, with ground under it.
@@ -142,12 +61,12 @@ void CheckOnPath(engine::AssetReader& root, const RunnerTrack& track, const std:
     const TrackPoint nearest = track.Nearest(position);
     const float off = glm::length(position - nearest.position);
     if (off > ON_PATH_TOLERANCE)
-        root.FieldError(field,
-                        fmt::format("{} is {:.2f} off the spline (nearest {}): the runner runs on the "
-                                    "spline and would miss the {}; at most {:g}",
-                                    Point(position), off, Point(nearest.position), what, ON_PATH_TOLERANCE));
+        root.FieldError(field, fmt::format("{} is {:.2f} off the spline (nearest {}): the runner runs on the "
+                                           "spline and would miss the {}; at most {:g}",
+                                           PiecePoint(position), off, PiecePoint(nearest.position), what,
+                                           ON_PATH_TOLERANCE));
     else if (!track.GroundTopUnder(nearest.position, GROUND_HEIGHT_TOLERANCE))
-        root.FieldError(field, fmt::format("{}: the {} is over no ground", Point(position), what));
+        root.FieldError(field, fmt::format("{}: the {} is over no ground", PiecePoint(position), what));
 }
 
 void CheckMover(engine::AssetReader& root, const RunnerTrack& track, const std::string& field,
@@ -178,13 +97,13 @@ void CheckMover(engine::AssetReader& root, const RunnerTrack& track, const std::
             field + ".path",
             fmt::format("the mover from {} never comes within {:g} of the spline: it is never in the "
                         "runner's way",
-                        Point(mover.position), reach));
+                        PiecePoint(mover.position), reach));
     if (mover.loop && glm::length(mover.path.back() - mover.position) > 0.01f)
         root.FieldError(
             field + ".path",
             fmt::format("a looping path must end where the mover starts, {}, but ends at {}: it would "
                         "jump back",
-                        Point(mover.position), Point(mover.path.back())));
+                        PiecePoint(mover.position), PiecePoint(mover.path.back())));
 }
 
 // Every pad lands its jump on ground, and every stretch of the path is over ground or flown over.
@@ -203,8 +122,8 @@ void CheckJumpsAndGaps(engine::AssetReader& root, const RunnerPiece& piece, cons
         {
             root.FieldError(fmt::format("jumpPads[{}].position", i),
                             fmt::format("{}: the jump has no landing: thrown from {}, the runner {} at {}",
-                                        Point(piece.jumpPads[i]), Point(flight.departure), flight.failure,
-                                        Point(flight.landing)));
+                                        PiecePoint(piece.jumpPads[i]), PiecePoint(flight.departure),
+                                        flight.failure, PiecePoint(flight.landing)));
             allLand = false;
             continue;
         }
@@ -224,7 +143,7 @@ void CheckJumpsAndGaps(engine::AssetReader& root, const RunnerPiece& piece, cons
             continue;
         root.FieldError("ground", fmt::format("the spline has no ground under {} and no jump pad carries the "
                                               "runner over it: it would fall",
-                                              Point(at.position)));
+                                              PiecePoint(at.position)));
         return; // one report per gap would repeat itself every step
     }
 }
@@ -255,13 +174,13 @@ std::shared_ptr<RunnerPiece> Read(const engine::AssetFile& file, std::vector<std
     piece->name = std::filesystem::path(file.name).stem().string();
     const nlohmann::json* node = file.root.get();
 
-    ReadPoints(root, node, "spline", piece->splinePoints);
-    CheckSpline(root, piece->splinePoints);
+    ReadPiecePoints(root, node, "spline", piece->splinePoints);
+    CheckPieceSpline(root, piece->splinePoints);
     root.Array("ground",
                [&](engine::AssetReader& entry)
                {
-                   RunnerBox box;
-                   if (ReadBox(entry, box))
+                   PieceBox box;
+                   if (ReadPieceBox(entry, box))
                        piece->ground.push_back(box);
                });
     if (root.Has("ground") && piece->ground.empty())
@@ -270,7 +189,7 @@ std::shared_ptr<RunnerPiece> Read(const engine::AssetFile& file, std::vector<std
                        [&](engine::AssetReader& entry)
                        {
                            glm::vec3 position(0.0f);
-                           if (RequiredVec3(entry, "position", position))
+                           if (RequiredPieceVec3(entry, "position", position))
                                piece->jumpPads.push_back(position);
                            entry.RejectUnknownFields();
                        });
@@ -285,7 +204,7 @@ std::shared_ptr<RunnerPiece> Read(const engine::AssetFile& file, std::vector<std
                         [&](engine::AssetReader& entry)
                         {
                             glm::vec3 position(0.0f);
-                            if (RequiredVec3(entry, "position", position))
+                            if (RequiredPieceVec3(entry, "position", position))
                                 piece->finish = position;
                             entry.RejectUnknownFields();
                         });

@@ -29,7 +29,7 @@ namespace
 constexpr glm::vec3 BLOCK_SIZE{1.2f, 1.2f, 1.2f};
 constexpr float SAW_DIAMETER = 1.6f;
 
-void BuildGround(engine::SceneObject& root, const RunnerBox& box)
+void BuildGround(engine::SceneObject& root, const PieceBox& box)
 {
     engine::SceneObject* object = MakeChild(&root, "Ground", box.center);
     object->SetLayer(RunnerLayers::GROUND);
@@ -162,7 +162,7 @@ engine::SceneObject* BuildRunnerPiece(const RunnerPiece& piece, engine::SceneObj
     spline->Rebuild();
     root->AddComponent<Tarvix::Tech::HCLevelObject>()->m_Spline = engine::WeakOf(spline);
 
-    for (const RunnerBox& box : piece.ground)
+    for (const PieceBox& box : piece.ground)
         BuildGround(*root, box);
     for (const glm::vec3& pad : piece.jumpPads)
         BuildJumpPad(*root, pad);

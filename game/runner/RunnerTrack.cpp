@@ -14,13 +14,13 @@ constexpr float FLIGHT_LIMIT = 6.0f; // seconds: a runner in the air that long i
 // A landing this close to an edge of the ground tips the body off it.
 constexpr float LANDING_MARGIN = 0.3f;
 
-bool Inside(const RunnerBox& box, const glm::vec3& point, float grow)
+bool Inside(const PieceBox& box, const glm::vec3& point, float grow)
 {
     return std::fabs(point.x - box.center.x) <= box.size.x * 0.5f + grow &&
            std::fabs(point.z - box.center.z) <= box.size.z * 0.5f + grow;
 }
 
-float Top(const RunnerBox& box)
+float Top(const PieceBox& box)
 {
     return box.center.y + box.size.y * 0.5f;
 }
@@ -87,7 +87,7 @@ TrackPoint RunnerTrack::Nearest(const glm::vec3& point) const
 
 std::optional<float> RunnerTrack::GroundTopUnder(const glm::vec3& point, float tolerance) const
 {
-    for (const RunnerBox& box : m_Piece.ground)
+    for (const PieceBox& box : m_Piece.ground)
         if (Inside(box, point, 0.0f) && std::fabs(Top(box) - point.y) <= tolerance)
             return Top(box);
     return std::nullopt;
@@ -105,7 +105,7 @@ RunnerTrack::Flight RunnerTrack::JumpFrom(const glm::vec3& pad) const
     glm::vec3 body = leave.position + glm::vec3(0.0f, HALF_HEIGHT, 0.0f);
     glm::vec3 velocity = (leave.forward + JUMP_DIRECTION) * (JUMP_FORCE * FIXED_STEP / MASS);
     float lowest = leave.position.y;
-    for (const RunnerBox& box : m_Piece.ground)
+    for (const PieceBox& box : m_Piece.ground)
         lowest = std::min(lowest, Top(box));
     float feetBefore = body.y - HALF_HEIGHT;
     for (float t = 0.0f; t < FLIGHT_LIMIT; t += FLIGHT_STEP)
@@ -115,7 +115,7 @@ RunnerTrack::Flight RunnerTrack::JumpFrom(const glm::vec3& pad) const
         const float feet = body.y - HALF_HEIGHT;
         flight.landing = glm::vec3(body.x, feet, body.z);
         flight.seconds = t + FLIGHT_STEP;
-        for (const RunnerBox& box : m_Piece.ground)
+        for (const PieceBox& box : m_Piece.ground)
         {
             const float top = Top(box);
             const float bottom = box.center.y - box.size.y * 0.5f;

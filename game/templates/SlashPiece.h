@@ -7,6 +7,7 @@
 // top of its ground at y = PATH_DEPTH.
 #include "Scripts/_CodeGen/Bindings.h"
 #include "flow/HCLevelObject.h"
+#include "game/levels/PieceBox.h"
 
 #include <glm/glm.hpp>
 
@@ -18,12 +19,6 @@ namespace game
 {
 
 inline constexpr float PATH_DEPTH = 5.0f;
-
-struct PieceBox
-{
-    glm::vec3 center{0.0f};
-    glm::vec3 size{1.0f}; // full extents
-};
 
 struct PieceCombatArea
 {
