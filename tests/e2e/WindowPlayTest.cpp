@@ -3,79 +3,32 @@
 // gun's combat area without a stroke drawn until a bullet gets it, and the fail screen shows; the
 // level's outcome comes out on stdout as one JSON line.
 #include "e2e/PlaySupport.h"
+#include "support/Picture.h"
 #include "support/TempDir.h"
+#include "support/WindowScript.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <stb/stb_image.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
-namespace
-{
-struct Picture
-{
-    int width = 0, height = 0;
-    std::unique_ptr<unsigned char, void (*)(void*)> pixels{nullptr, stbi_image_free};
-
-    explicit Picture(const std::filesystem::path& file)
-    {
-        int channels = 0;
-        pixels.reset(stbi_load(file.c_str(), &width, &height, &channels, 3));
-    }
-    bool Loaded() const { return pixels != nullptr; }
-    const unsigned char* At(int x, int y) const { return pixels.get() + 3 * (y * width + x); }
-    // Distinct colours seen on a coarse grid: a blank picture has one.
-    int Colours() const
-    {
-        std::vector<int> seen;
-        for (int y = 0; y < height; y += 8)
-            for (int x = 0; x < width; x += 8)
-            {
-                const unsigned char* p = At(x, y);
-                const int c = (p[0] << 16) | (p[1] << 8) | p[2];
-                if (std::find(seen.begin(), seen.end(), c) == seen.end())
-                    seen.push_back(c);
-            }
-        return static_cast<int>(seen.size());
-    }
-    bool SameAs(const Picture& o) const
-    {
-        return width == o.width && height == o.height &&
-               std::equal(pixels.get(), pixels.get() + 3 * width * height, o.pixels.get());
-    }
-};
-
-bool HasXvfb()
-{
-    return std::system("command -v xvfb-run > /dev/null 2>&1") == 0;
-}
-} // namespace
-
 TEST(WindowPlayTest, FirstSceneFromStartToTheEndScreen)
 {
-    if (!HasXvfb())
+    using tests::Picture;
+    if (!tests::HasXvfb())
         GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
     tests::TempDir shots;
     tests::TempDir save;
     const int gunLevel = e2e::FirstGunLevel();
     ASSERT_GT(gunLevel, 0) << "no shipped level has a gun aimed at the character";
     e2e::WriteLevelRecord(save.Path(), gunLevel);
-    const std::string command =
-        std::string("xvfb-run -a ") + TARVIX_BINARY_DIR + "/bin/tarvix play --script " + TARVIX_SOURCE_DIR +
-        "/tests/e2e/scripts/first_scene.play --screenshot-dir " + shots.Path().string() + " --save-dir " +
-        save.Path().string() + " > " + (shots.Path() / "outcomes.txt").string() + " 2> /dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const tests::WindowRun run =
+        tests::PlayScriptInWindow("tests/e2e/scripts/first_scene.play", shots.Path(), save.Path());
+    ASSERT_EQ(run.status, 0) << run.command;
 
     // The level's outcome line on stdout, as `tarvix sim` prints it.
-    std::ifstream outcomes(shots.Path() / "outcomes.txt");
-    std::vector<nlohmann::json> lines;
-    for (std::string line; std::getline(outcomes, line);)
-        lines.push_back(nlohmann::json::parse(line));
+    const std::vector<nlohmann::json>& lines = run.lines;
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["level"], gunLevel);
     EXPECT_EQ(lines[0]["outcome"], "lost");

@@ -2,38 +2,25 @@
 // tests/e2e/scripts/drawing_win.play and drawing_lose.play: the pictures show the pencil line while
 // it is drawn, the blue tube it became, the ball on it, and the success or the fail screen; the
 // level's outcome comes out on stdout.
+#include "support/Picture.h"
 #include "support/TempDir.h"
+#include "support/WindowScript.h"
 
 #include <glm/glm.hpp>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <stb/stb_image.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace DrawingWindowTestLocal
 {
-struct Shot
+// A pixel of a window picture as a colour.
+glm::ivec3 ColourAt(const tests::Picture& picture, int x, int y)
 {
-    int width = 0, height = 0;
-    std::unique_ptr<unsigned char, void (*)(void*)> pixels{nullptr, stbi_image_free};
-
-    explicit Shot(const std::filesystem::path& file)
-    {
-        int channels = 0;
-        pixels.reset(stbi_load(file.c_str(), &width, &height, &channels, 3));
-    }
-    bool Loaded() const { return pixels != nullptr; }
-    glm::ivec3 At(int x, int y) const
-    {
-        const unsigned char* p = pixels.get() + 3 * (y * width + x);
-        return {p[0], p[1], p[2]};
-    }
-};
+    const unsigned char* p = picture.At(x, y);
+    return {p[0], p[1], p[2]};
+}
 
 // Window pixels of a point of the drawing plane (the camera shows 20 units over 960 pixels).
 glm::ivec2 Pixel(float x, float y)
@@ -55,27 +42,15 @@ bool Dark(const glm::ivec3& c)
 std::vector<nlohmann::json> PlayInWindow(const char* script, const tests::TempDir& shots)
 {
     tests::TempDir save;
-    const std::string command = std::string("xvfb-run -a ") + TARVIX_BINARY_DIR +
-                                "/bin/tarvix play --scene DrawingScene --script " + TARVIX_SOURCE_DIR +
-                                "/tests/e2e/scripts/" + script + " --screenshot-dir " +
-                                shots.Path().string() + " --save-dir " + save.Path().string() + " > " +
-                                (shots.Path() / "outcomes.txt").string() + " 2> /dev/null";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    std::ifstream outcomes(shots.Path() / "outcomes.txt");
-    std::vector<nlohmann::json> lines;
-    for (std::string line; std::getline(outcomes, line);)
-        lines.push_back(nlohmann::json::parse(line));
-    return lines;
-}
-
-bool HasXvfb()
-{
-    return std::system("command -v xvfb-run > /dev/null 2>&1") == 0;
+    const tests::WindowRun run = tests::PlayScriptInWindow(std::string("tests/e2e/scripts/") + script,
+                                                           shots.Path(), save.Path(), "DrawingScene");
+    EXPECT_EQ(run.status, 0) << run.command;
+    return run.lines;
 }
 
 TEST(DrawingWindowTest, ALineDrawnToTheFlagBecomesATubeThatWinsTheLevel)
 {
-    if (!HasXvfb())
+    if (!tests::HasXvfb())
         GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
     tests::TempDir shots;
     const std::vector<nlohmann::json> lines = PlayInWindow("drawing_win.play", shots);
@@ -84,33 +59,33 @@ TEST(DrawingWindowTest, ALineDrawnToTheFlagBecomesATubeThatWinsTheLevel)
     EXPECT_EQ(lines[0]["outcome"], "won");
     EXPECT_EQ(lines[0]["reward"], 15);
 
-    const Shot drawing(shots / "drawing.png"), tube(shots / "tube.png"), next(shots / "next.png");
+    const tests::Picture drawing(shots / "drawing.png"), tube(shots / "tube.png"), next(shots / "next.png");
     ASSERT_TRUE(drawing.Loaded() && tube.Loaded() && next.Loaded());
     // The script draws from (-3.6, 4.8) to (2.8, -3.6): halfway drawn, its first quarter is pencil
     // and its far end still paper; once lifted, the whole line is the blue tube.
     const glm::ivec2 quarter = Pixel(-2.0f, 2.7f), far = Pixel(2.0f, -2.55f), middle = Pixel(-0.4f, 0.6f);
-    EXPECT_TRUE(Dark(drawing.At(quarter.x, quarter.y)));
-    EXPECT_FALSE(Dark(drawing.At(far.x, far.y)) || Blue(drawing.At(far.x, far.y)));
-    EXPECT_TRUE(Blue(tube.At(middle.x, middle.y)));
-    EXPECT_TRUE(Blue(tube.At(far.x, far.y)));
-    EXPECT_FALSE(Dark(tube.At(quarter.x, quarter.y))); // the pencil line is gone
+    EXPECT_TRUE(Dark(ColourAt(drawing, quarter.x, quarter.y)));
+    EXPECT_FALSE(Dark(ColourAt(drawing, far.x, far.y)) || Blue(ColourAt(drawing, far.x, far.y)));
+    EXPECT_TRUE(Blue(ColourAt(tube, middle.x, middle.y)));
+    EXPECT_TRUE(Blue(ColourAt(tube, far.x, far.y)));
+    EXPECT_FALSE(Dark(ColourAt(tube, quarter.x, quarter.y))); // the pencil line is gone
     // The success screen's green backdrop, after NO THANKS credited the reward.
-    const glm::ivec3 panel = next.At(490, 300);
+    const glm::ivec3 panel = ColourAt(next, 490, 300);
     EXPECT_GT(panel.y, 140);
     EXPECT_LT(panel.x, 120);
 }
 
 TEST(DrawingWindowTest, ARampAwayFromTheFlagDropsTheBallAndTheFailScreenShows)
 {
-    if (!HasXvfb())
+    if (!tests::HasXvfb())
         GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
     tests::TempDir shots;
     const std::vector<nlohmann::json> lines = PlayInWindow("drawing_lose.play", shots);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["outcome"], "lost");
-    const Shot lost(shots / "lost.png");
+    const tests::Picture lost(shots / "lost.png");
     ASSERT_TRUE(lost.Loaded());
-    const glm::ivec3 panel = lost.At(270, 300); // the fail screen's red backdrop
+    const glm::ivec3 panel = ColourAt(lost, 270, 300); // the fail screen's red backdrop
     EXPECT_GT(panel.x, 150);
     EXPECT_LT(panel.y, 100);
 }

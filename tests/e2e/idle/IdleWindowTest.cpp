@@ -1,43 +1,17 @@
 // The shop floor in a real window under a virtual X server, through a script of timed finger lines
 // on the floating joystick: the floor, a customer paying at the manned till, and the first zone
 // bought on its pad (with the C key's coins), its shelf standing where the pad was.
+#include "support/Picture.h"
 #include "support/TempDir.h"
+#include "support/WindowScript.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <stb/stb_image.h>
 
-#include <cstdlib>
 #include <fstream>
-#include <memory>
-#include <string>
 
 namespace idlewindow
 {
-struct Picture
-{
-    int width = 0, height = 0;
-    std::unique_ptr<unsigned char, void (*)(void*)> pixels{nullptr, stbi_image_free};
-
-    explicit Picture(const std::filesystem::path& file)
-    {
-        int channels = 0;
-        pixels.reset(stbi_load(file.c_str(), &width, &height, &channels, 3));
-    }
-    bool Loaded() const { return pixels != nullptr; }
-    const unsigned char* At(int x, int y) const { return pixels.get() + 3 * (y * width + x); }
-    // Pixels of a rectangle, on a coarse grid, for which `test` holds.
-    template <class Test>
-    int Count(Test test, int x0 = 0, int y0 = 0, int x1 = -1, int y1 = -1) const
-    {
-        int n = 0;
-        for (int y = y0; y < (y1 < 0 ? height : y1); y += 4)
-            for (int x = x0; x < (x1 < 0 ? width : x1); x += 4)
-                n += test(At(x, y)) ? 1 : 0;
-        return n;
-    }
-};
-
 // A zone's pad for sale: bright yellow.
 bool PadYellow(const unsigned char* p)
 {
@@ -57,17 +31,14 @@ bool ShelfBrown(const unsigned char* p)
 
 TEST(IdleWindowTest, TheFloorACustomerPayingAndAZoneBoughtInAWindow)
 {
-    using idlewindow::Picture;
-    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0)
+    using tests::Picture;
+    if (!tests::HasXvfb())
         GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
     tests::TempDir shots;
     tests::TempDir save;
-    const std::string command = std::string("xvfb-run -a ") + TARVIX_BINARY_DIR +
-                                "/bin/tarvix play --scene IdleArcadeScene --script " + TARVIX_SOURCE_DIR +
-                                "/tests/e2e/scripts/idle_shop.play --screenshot-dir " +
-                                shots.Path().string() + " --save-dir " + save.Path().string() +
-                                " > /dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const tests::WindowRun run = tests::PlayScriptInWindow("tests/e2e/scripts/idle_shop.play", shots.Path(),
+                                                           save.Path(), "IdleArcadeScene");
+    ASSERT_EQ(run.status, 0) << run.command;
 
     const Picture floor(shots.Path() / "floor.png");
     const Picture paying(shots.Path() / "paying.png");

@@ -2,49 +2,18 @@
 // the start screen, tap to start, the run, a finger held on the track (the hazards slow and turn
 // blue), and the end screen; the level's outcome comes out on stdout as one JSON line.
 #include "game/runner/RunnerController.h"
+#include "support/Picture.h"
 #include "support/TempDir.h"
+#include "support/WindowScript.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <stb/stb_image.h>
 
-#include <cstdlib>
 #include <fstream>
-#include <memory>
-#include <string>
 #include <vector>
 
 namespace runnerwindow
 {
-struct Picture
-{
-    int width = 0, height = 0;
-    std::unique_ptr<unsigned char, void (*)(void*)> pixels{nullptr, stbi_image_free};
-
-    explicit Picture(const std::filesystem::path& file)
-    {
-        int channels = 0;
-        pixels.reset(stbi_load(file.c_str(), &width, &height, &channels, 3));
-    }
-    bool Loaded() const { return pixels != nullptr; }
-    const unsigned char* At(int x, int y) const { return pixels.get() + 3 * (y * width + x); }
-    // Pixels on a coarse grid for which `test` holds.
-    template <class Test>
-    int Count(Test test) const
-    {
-        int n = 0;
-        for (int y = 0; y < height; y += 4)
-            for (int x = 0; x < width; x += 4)
-                n += test(At(x, y)) ? 1 : 0;
-        return n;
-    }
-    bool SameAs(const Picture& o) const
-    {
-        return width == o.width && height == o.height &&
-               std::equal(pixels.get(), pixels.get() + 3 * width * height, o.pixels.get());
-    }
-};
-
 // The hazards' two colours as lit in the window: red, and a light blue while held back (the runner's
 // own blue is deeper).
 bool HazardRed(const unsigned char* p)
@@ -59,22 +28,15 @@ bool HazardBlue(const unsigned char* p)
 
 TEST(RunnerWindowTest, ARunWithAHeldFingerFromTheStartToTheEndScreen)
 {
-    using runnerwindow::Picture;
-    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0)
+    using tests::Picture;
+    if (!tests::HasXvfb())
         GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
     tests::TempDir shots;
     tests::TempDir save;
-    const std::string command = std::string("xvfb-run -a ") + TARVIX_BINARY_DIR +
-                                "/bin/tarvix play --scene RunnerScene --script " + TARVIX_SOURCE_DIR +
-                                "/tests/e2e/scripts/runner_hold.play --screenshot-dir " +
-                                shots.Path().string() + " --save-dir " + save.Path().string() + " > " +
-                                (shots.Path() / "outcomes.txt").string() + " 2> /dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-
-    std::ifstream outcomes(shots.Path() / "outcomes.txt");
-    std::vector<nlohmann::json> lines;
-    for (std::string line; std::getline(outcomes, line);)
-        lines.push_back(nlohmann::json::parse(line));
+    const tests::WindowRun run = tests::PlayScriptInWindow("tests/e2e/scripts/runner_hold.play", shots.Path(),
+                                                           save.Path(), "RunnerScene");
+    ASSERT_EQ(run.status, 0) << run.command;
+    const std::vector<nlohmann::json>& lines = run.lines;
     ASSERT_EQ(lines.size(), 1u) << "the level did not end within the script";
     EXPECT_EQ(lines[0]["level"], 1);
     EXPECT_EQ(lines[0]["events"][0], "progression_start:RunnerLevel-1");
