@@ -12,7 +12,9 @@ namespace Tarvix::Tech::IS
 void IInteractionZoneBrain::InitZoneBrain(IS::InteractionZone* interactionZone)
 {
     m_InteractionZone = engine::MakeWeak(interactionZone);
-    Init();
+    m_HostTransform = FindHost();
+    if (interactionZone)
+        interactionZone->ChangeState(IdleState());
 }
 
 void IInteractionZoneBrain::ResetZone()

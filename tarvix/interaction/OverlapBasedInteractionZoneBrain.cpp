@@ -9,13 +9,6 @@
 namespace Tarvix::Tech::IS
 {
 
-void OverlapBasedInteractionZoneBrain::Init()
-{
-    m_HostTransform = FindHost();
-    if (IS::InteractionZone* zone = InteractionZone())
-        zone->ChangeState<OverlapBasedIZBIdle>();
-}
-
 const std::type_info& OverlapBasedInteractionZoneBrain::IdleState() const
 {
     return typeid(OverlapBasedIZBIdle);

@@ -15,7 +15,6 @@ public:
     engine::LayerMask m_HostOverlapLayerMask = 0;
     float m_ZoneRadius = 10.0f;
 
-    engine::SceneObject* HostTransform() const { return m_HostTransform.Get(); }
     float ZoneRadius() const { return m_ZoneRadius; }
     engine::LayerMask HostOverlapLayerMask() const { return m_HostOverlapLayerMask; }
 
@@ -23,12 +22,6 @@ public:
     bool HostOverlaps() const;
 
     const std::type_info& IdleState() const override;
-
-protected:
-    void Init() override;
-
-private:
-    engine::Weak<engine::SceneObject> m_HostTransform;
 };
 
 } // namespace Tarvix::Tech::IS

@@ -13,13 +13,6 @@ namespace
 constexpr float UNLIMITED = 1.0e6f; // far past any map: the ray has no length of its own
 } // namespace
 
-void RaycastBasedInteractionZoneBrain::Init()
-{
-    m_HostTransform = FindHost();
-    if (IS::InteractionZone* zone = InteractionZone())
-        zone->ChangeState<RaycastBasedIZBIdle>();
-}
-
 const std::type_info& RaycastBasedInteractionZoneBrain::IdleState() const
 {
     return typeid(RaycastBasedIZBIdle);
@@ -27,7 +20,7 @@ const std::type_info& RaycastBasedInteractionZoneBrain::IdleState() const
 
 bool RaycastBasedInteractionZoneBrain::HostWithinReach() const
 {
-    const engine::SceneObject* host = m_HostTransform.Get();
+    const engine::SceneObject* host = HostTransform();
     const IS::InteractionZone* zone = InteractionZone();
     if (!host || !zone)
         return false;

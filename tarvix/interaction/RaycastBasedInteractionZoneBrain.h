@@ -16,7 +16,6 @@ public:
     engine::LayerMask m_HostRaycastLayerMask = 0;
     float m_InteractionBeginDistance = 10.0f;
 
-    engine::SceneObject* HostTransform() const { return m_HostTransform.Get(); }
     float InteractionBeginDistance() const { return m_InteractionBeginDistance; }
     engine::LayerMask HostRaycastLayerMask() const { return m_HostRaycastLayerMask; }
 
@@ -24,12 +23,6 @@ public:
     bool HostWithinReach() const;
 
     const std::type_info& IdleState() const override;
-
-protected:
-    void Init() override;
-
-private:
-    engine::Weak<engine::SceneObject> m_HostTransform;
 };
 
 } // namespace Tarvix::Tech::IS
