@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace Tarvix::Tech
 {
@@ -16,6 +17,8 @@ public:
     virtual void SetCurrencyCollectedInLevel(int amount) = 0;
     virtual void CompleteLevel(bool success, int currencyCollected) = 0;
     virtual Tarvix::Tech::GameConfig* GameConfig() = 0;
+    // What the HUD calls the current level: a mode whose levels are worlds says so.
+    virtual std::string LevelLabel() const { return "Level " + std::to_string(CurrentLevelNumber()); }
 };
 
 } // namespace Tarvix::Tech

@@ -13,7 +13,7 @@ void LevelNumberUI::OnEnable()
     TarvixSDK* sdk = TarvixSDK::HasInstance() ? TarvixSDK::Instance() : nullptr;
     IGameController* controller = sdk ? sdk->Controller() : nullptr;
     if (text && controller)
-        text->text = LabelFor(controller->CurrentLevelNumber());
+        text->text = controller->LevelLabel();
 }
 
 } // namespace Tarvix::Tech

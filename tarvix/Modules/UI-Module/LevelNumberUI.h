@@ -1,6 +1,7 @@
 #pragma once
-// The level label of the in-game screen: "Level " and the current level number, written each time
-// its screen is shown. Without a published game controller the label is left as it is.
+// The level label of the in-game screen: the controller's name for the current level ("Level 3",
+// "World 2"), written each time its screen is shown. Without a published game controller the label
+// is left as it is.
 #include "Modules/UI-Module/IUIObject.h"
 #include "engine/core/Handle.h"
 

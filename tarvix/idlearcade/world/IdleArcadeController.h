@@ -23,6 +23,7 @@ public:
 
     int CurrentLevelNumber() const override { return m_CurrentPayload.CurrentLevelNumber; }
     void SetCurrentLevelNumber(int number) override { m_CurrentPayload.CurrentLevelNumber = number; }
+    std::string LevelLabel() const override { return "World " + std::to_string(CurrentLevelNumber()); }
     int CurrencyCollectedInLevel() const override { return m_CurrencyCollectedInLevel; }
     void SetCurrencyCollectedInLevel(int amount) override { m_CurrencyCollectedInLevel = amount; }
     // A world is never lost: finishing one, well or not, moves on to the next.
