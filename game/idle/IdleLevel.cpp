@@ -9,6 +9,7 @@
 #include "game/idle/ShopFittings.h"
 #include "game/idle/ShopFloorTemplate.h"
 #include "game/idle/ShopZoneTemplate.h"
+#include "game/idle/map/ShopMapTemplate.h"
 #include "game/validate/Validate.h"
 #include "idlearcade/world/IdleArcadeController.h"
 #include "idlearcade/world/IdleArcadeLevelConfig.h"
@@ -49,6 +50,15 @@ std::shared_ptr<IdleArcadeLevelConfig> MakeIdleLevelConfig(const CheckedIdleWorl
     Tarvix::Tech::HCLevelConfig::Configuration floor;
     floor.LevelObject = MakeShopFloorTemplate(world.asset);
     config->LevelObjectConfigurations.push_back(std::move(floor));
+    if (world.map)
+    {
+        // After the floor: the map's zone items join the shop it built.
+        Tarvix::Tech::HCLevelConfig::Configuration tiles;
+        tiles.LevelObject = MakeShopMapTemplate(world.map);
+        config->LevelObjectConfigurations.push_back(std::move(tiles));
+        config->NavMeshData = nullptr;
+        config->m_BuildsItsOwnNavigation = true;
+    }
     for (const IdleZoneEntry& entry : world.asset.zones)
     {
         IdleArcadeLevelConfig::Config zone;

@@ -102,6 +102,14 @@ const char* NameOf(IdleZoneKind kind)
     return "?";
 }
 
+std::optional<IdleZoneKind> ZoneKindNamed(const std::string& name)
+{
+    const auto found = KindsByName().find(name);
+    if (found == KindsByName().end())
+        return std::nullopt;
+    return found->second;
+}
+
 std::filesystem::path IdleWorldPath(const std::filesystem::path& assetDir, int worldNumber)
 {
     return assetDir / "idle" / ("World" + std::to_string(worldNumber) + ".json");
@@ -135,7 +143,13 @@ engine::Result<IdleWorldAsset> LoadIdleWorld(const std::filesystem::path& path)
         root.Optional("itemsPerCustomer", world.itemsPerCustomer);
         root.Optional("stackSize", world.stackSize);
         root.Optional("bagStackSize", world.bagStackSize);
-        root.Array("zones", [&](engine::AssetReader& entry) { ReadZone(entry, world); });
+        root.Optional("map", world.map);
+        // A tiled world's zones are its map's zone items: it may sell none of its own.
+        const auto readZone = [&](engine::AssetReader& entry) { ReadZone(entry, world); };
+        if (world.map.empty())
+            root.Array("zones", readZone);
+        else
+            root.OptionalArray("zones", readZone);
         root.OptionalArray("rules", [&](engine::AssetReader& entry) { ReadRule(entry, world); });
         root.RejectUnknownFields();
     }

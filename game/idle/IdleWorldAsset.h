@@ -2,11 +2,15 @@
 // A shop floor as authoring data (game/assets/idle/World<N>.json): the floor and its fixed fittings
 // (a supply point, shelves, a till), where customers come in and leave, the zones for sale and the
 // chain rules between them. Points are world units on the floor (y is up, 0 is the floor).
+// A tiled world names its map (the map maker's level configuration): its tiles are the floor and
+// its zone items the zones for sale; "floor" is then the part open from the start, where the fixed
+// fittings stand.
 #include "engine/core/Result.h"
 
 #include <glm/glm.hpp>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +46,7 @@ struct IdleChainRule
 struct IdleWorldAsset
 {
     std::string file;                   // the name messages use
+    std::string map;                    // a tiled world's map, relative to the assets folder
     glm::vec2 floorMin{-10.0f, -14.0f}; // x, z
     glm::vec2 floorMax{10.0f, 14.0f};
     glm::vec3 playerStart{0.0f};
@@ -67,5 +72,7 @@ engine::Result<IdleWorldAsset> LoadIdleWorld(const std::filesystem::path& path);
 std::filesystem::path IdleWorldPath(const std::filesystem::path& assetDir, int worldNumber);
 
 const char* NameOf(IdleZoneKind kind);
+// The kind of a name ("shelf", "supply", "bag", "sign"), or none.
+std::optional<IdleZoneKind> ZoneKindNamed(const std::string& name);
 
 } // namespace game

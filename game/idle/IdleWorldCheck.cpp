@@ -48,7 +48,7 @@ struct Checker
 
     void Zones(std::set<std::string>& ids)
     {
-        if (world.zones.empty())
+        if (world.zones.empty() && world.map.empty())
             Problem("zones", "empty: a world sells at least one zone");
         for (std::size_t i = 0; i < world.zones.size(); ++i)
         {
@@ -133,8 +133,22 @@ engine::Result<CheckedIdleWorld> LoadCheckedIdleWorld(const std::filesystem::pat
     engine::Result<IdleWorldAsset> asset = LoadIdleWorld(path);
     if (!asset)
         return engine::Result<CheckedIdleWorld>::Failure(asset.Error());
-    CheckedIdleWorld checked{std::move(asset.Value()), nullptr};
-    checked.nav = IdleWorldNavMesh(checked.asset);
+    CheckedIdleWorld checked{std::move(asset.Value()), nullptr, nullptr};
+    if (checked.asset.map.empty())
+        checked.nav = IdleWorldNavMesh(checked.asset);
+    else
+    {
+        // World<N>.json lies in idle/ under the assets folder the map is named from.
+        const std::filesystem::path mapPath = path.parent_path().parent_path() / checked.asset.map;
+        engine::Result<Tarvix::Tech::IdleArcade::MapLayout> map =
+            Tarvix::Tech::IdleArcade::LoadMapLayout(mapPath);
+        if (!map)
+            return engine::Result<CheckedIdleWorld>::Failure(checked.asset.file + ": field \"map\": \"" +
+                                                             checked.asset.map + "\" cannot be read:\n" +
+                                                             map.Error());
+        checked.map = std::make_shared<const Tarvix::Tech::IdleArcade::MapLayout>(std::move(*map));
+        checked.nav = MapStartNavMesh(*checked.map);
+    }
     const std::vector<std::string> problems = CheckIdleWorld(checked.asset, checked.nav);
     if (!problems.empty())
     {

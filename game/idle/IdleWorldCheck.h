@@ -2,6 +2,7 @@
 // The authoring checks of a shop floor, shared by `tarvix validate` and the scene's load (which
 // refuses a world that fails them with the same words). One line each: file, field, value.
 #include "game/idle/IdleWorldAsset.h"
+#include "idlearcade/map/MapLayout.h"
 
 #include <memory>
 #include <string>
@@ -22,11 +23,13 @@ inline constexpr float IDLE_MESH_REACH = 1.0f;
 std::vector<std::string> CheckIdleWorld(const IdleWorldAsset& world,
                                         const std::shared_ptr<engine::NavMeshData>& nav);
 
-// A world read and checked: the asset and its navigation data, or every problem.
+// A world read and checked: the asset and its navigation data (a tiled world's: its floor open from
+// the start), with a tiled world's map; or every problem.
 struct CheckedIdleWorld
 {
     IdleWorldAsset asset;
     std::shared_ptr<engine::NavMeshData> nav;
+    std::shared_ptr<const Tarvix::Tech::IdleArcade::MapLayout> map; // null for a hand-laid world
 };
 engine::Result<CheckedIdleWorld> LoadCheckedIdleWorld(const std::filesystem::path& path);
 

@@ -8,7 +8,9 @@
 #include "game/idle/IdleMaterials.h"
 #include "game/idle/IdlePlayerTemplate.h"
 #include "game/idle/IdleShop.h"
+#include "game/idle/NewWorldPanel.h"
 #include "game/idle/ShopFittings.h"
+#include "game/idle/WorldCompletion.h"
 #include "game/idle/customers/CustomerFloor.h"
 #include "game/idle/customers/ShopCustomerManager.h"
 #include "game/idle/stock/Shelf.h"
@@ -73,7 +75,8 @@ Tarvix::Tech::ObjectTemplate MakeShopFloorTemplate(const IdleWorldAsset& world)
         root->AddComponent<Tarvix::Tech::HCLevelObject>();
         auto* shop = root->AddComponent<IdleShop>();
         shop->m_World = world;
-        BuildFloor(*root, world);
+        if (world.map.empty()) // a tiled world's tiles are its floor
+            BuildFloor(*root, world);
         shop->m_Supplies.push_back(Place(BuildSupplyFitting(*root), world.supply)->Handle());
         auto* floor = root->AddComponent<CustomerFloor>();
         floor->m_ItemsPerCustomer = world.itemsPerCustomer;
@@ -91,6 +94,8 @@ Tarvix::Tech::ObjectTemplate MakeShopFloorTemplate(const IdleWorldAsset& world)
         floor->m_Till = engine::WeakOf(till->GetComponent<Till>());
         LetCustomersIn(*root, *shop, world);
         BuildUpgradeDesk(*root, *shop);
+        BuildWorldCompletion(*root);
+        BuildNewWorldPanel(*root);
         return root;
     };
 }

@@ -24,18 +24,6 @@ namespace game
 {
 namespace
 {
-// A label over a world point, on the board's own canvas so it shows and hides with the board.
-engine::Text* AddAnchoredLabel(engine::SceneObject& canvas, engine::SceneObject& target, const char* name,
-                               const std::string& text, float height, float fontSize, const glm::vec4& color)
-{
-    engine::Text* label = ui::MakeLabel(canvas.GetWorld(), &canvas, name, text,
-                                        {{0.0f, 0.0f}, {0, 0}, {200, 44}}, fontSize, color);
-    auto* anchor = label->GetSceneObject().AddComponent<WorldAnchoredUI>();
-    anchor->m_Target = target.Handle();
-    anchor->m_Offset = {0.0f, height, 0.0f};
-    return label;
-}
-
 Tarvix::Tech::ZoneUnlockUI* BuildPriceBoard(engine::SceneObject& root, const IdleZoneEntry& entry)
 {
     engine::SceneObject* board = MakeChild(&root, "PriceBoard");

@@ -7,10 +7,13 @@
 
 #include <glm/glm.hpp>
 
+#include <string>
+
 namespace engine
 {
 class SceneObject;
-}
+class Text;
+} // namespace engine
 
 namespace game
 {
@@ -23,5 +26,9 @@ public:
     engine::Weak<engine::SceneObject> m_Target; // the world object followed
     glm::vec3 m_Offset{0.0f};                   // above it, in world units
 };
+
+// A label over a world point, on a board's own canvas so it shows and hides with the board.
+engine::Text* AddAnchoredLabel(engine::SceneObject& canvas, engine::SceneObject& target, const char* name,
+                               const std::string& text, float height, float fontSize, const glm::vec4& color);
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "engine/nav/NavMesh.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace game
 {
@@ -39,6 +40,8 @@ const char* IdleBot::TaskName() const
         return "till";
     case Task::Pay:
         return "pay";
+    case Task::Tile:
+        return "tile";
     case Task::None:
         break;
     }
@@ -60,6 +63,8 @@ void IdleBot::Choose(double now)
     std::vector<ZoneOnSale> zones = m_View.ZonesOnSale();
     std::sort(zones.begin(), zones.end(),
               [](const auto& a, const auto& b) { return a.remaining < b.remaining; });
+    if (ChooseTile(now, zones.empty() ? INT_MAX : zones.front().remaining))
+        return;
     if (!zones.empty() && m_View.Coins() >= zones.front().remaining)
     {
         m_ZoneId = zones.front().id;
@@ -117,6 +122,8 @@ bool IdleBot::Done(double now) const
             std::any_of(zones.begin(), zones.end(), [&](const ZoneOnSale& z) { return z.id == m_ZoneId; });
         return !onSale || quiet > PAY_PATIENCE;
     }
+    case Task::Tile:
+        return TileDone(quiet);
     case Task::None:
         break;
     }

@@ -1,5 +1,7 @@
 #include "game/idle/sim/IdleMonkey.h"
 
+#include "game/idle/IdleShop.h"
+
 #include <cmath>
 
 namespace game
@@ -25,9 +27,11 @@ void IdleIdler::Act()
 {
     if (!m_View.Ready())
         return;
-    // Up and down the floor's middle, away from every fitting and pad.
-    constexpr float LOW = -6.5f;
-    constexpr float HIGH = -3.5f;
+    // Up and down a short way beyond where the player starts, away from every fitting and pad.
+    const IdleShop* shop = m_View.Shop();
+    const float middle = (shop ? shop->m_World.playerStart.z : -6.0f) + 1.0f;
+    const float LOW = middle - 1.5f;
+    const float HIGH = middle + 1.5f;
     const float z = m_View.PlayerPosition().z;
     if (z >= HIGH)
         m_GoingUp = false;

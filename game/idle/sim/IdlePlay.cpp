@@ -6,6 +6,7 @@
 #include "engine/input/ScriptedFingers.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/UIFind.h"
+#include "game/idle/sim/IdleMapView.h"
 #include "game/ui/ButtonNames.h"
 
 namespace game
@@ -26,7 +27,8 @@ std::string IdleMinute::Line() const
     return "{\"minute\":" + std::to_string(minute) + ",\"coins\":" + std::to_string(coins) +
            ",\"zones\":" + std::to_string(zones) +
            ",\"customers_served\":" + std::to_string(customersServed) +
-           ",\"items_stocked\":" + std::to_string(itemsStocked) + ",\"bills\":" + std::to_string(bills) + "}";
+           ",\"items_stocked\":" + std::to_string(itemsStocked) + ",\"bills\":" + std::to_string(bills) +
+           ",\"tiles\":" + std::to_string(tiles) + "}";
 }
 
 IdlePlay::IdlePlay(engine::World& world, engine::HeadlessRunner& runner, BotGoal goal, std::uint32_t seed)
@@ -54,16 +56,33 @@ engine::Status IdlePlay::Start()
     if (!m_View.Ready())
         return engine::Status::Failure(
             "no shop floor was built (is the world asset sound? see tarvix validate)");
+    MakePlayers();
+    m_WorldTaps = std::make_unique<IdleWorldTaps>(m_World, *m_Fingers, m_Goal == BotGoal::Win);
+    return engine::Status::Success();
+}
+
+void IdlePlay::MakePlayers()
+{
+    // The players before let go of the stick as they go.
+    m_Bot.reset();
+    m_Monkey.reset();
+    m_Idler.reset();
     const float radius = StickRadius(m_World);
     m_Bot = std::make_unique<IdleBot>(m_World, *m_Fingers, radius);
     m_Monkey = std::make_unique<IdleMonkey>(*m_Fingers, radius, m_Seed);
     m_Idler = std::make_unique<IdleIdler>(m_World, *m_Fingers, radius);
-    return engine::Status::Success();
 }
 
 void IdlePlay::ActOnce()
 {
     if (!m_Bot)
+        return;
+    // Between worlds the screens come first; the players start afresh on the new floor.
+    const bool onScreens = m_WorldTaps->Act();
+    if (onScreens && !m_OnScreens)
+        MakePlayers();
+    m_OnScreens = onScreens;
+    if (onScreens)
         return;
     const double now = engine::Time::UnscaledNow();
     if (m_Goal == BotGoal::Monkey)
@@ -107,6 +126,7 @@ IdleMinute IdlePlay::Snapshot() const
     m.customersServed = m_View.CustomersServed();
     m.itemsStocked = m_View.ItemsStocked();
     m.bills = m_View.BillsCollected();
+    m.tiles = OpenTileCount(m_World);
     return m;
 }
 

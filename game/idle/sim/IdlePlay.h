@@ -5,6 +5,7 @@
 #include "game/idle/sim/IdleBot.h"
 #include "game/idle/sim/IdleMonkey.h"
 #include "game/idle/sim/IdleShopView.h"
+#include "game/idle/sim/IdleWorldTaps.h"
 #include "game/sim/SimOptions.h"
 
 #include <functional>
@@ -29,6 +30,7 @@ struct IdleMinute
     int customersServed = 0;
     int itemsStocked = 0;
     int bills = 0;
+    int tiles = 0; // a tiled world's open tiles
 
     std::string Line() const; // the sim's JSON line
 };
@@ -48,10 +50,13 @@ public:
     bool PlayUntil(const std::function<bool()>& done, int maxFrames);
     const IdleShopView& View() const { return m_View; }
     const IdleBot& Bot() const { return *m_Bot; }
+    // Worlds the player moved on to through the completed world's NEXT WORLD.
+    int WorldsEntered() const { return m_WorldTaps ? m_WorldTaps->WorldsEntered() : 0; }
 
 private:
     IdleMinute Snapshot() const;
     void ActOnce();
+    void MakePlayers();
 
     engine::World& m_World;
     engine::HeadlessRunner& m_Runner;
@@ -62,6 +67,8 @@ private:
     std::unique_ptr<IdleBot> m_Bot;
     std::unique_ptr<IdleMonkey> m_Monkey;
     std::unique_ptr<IdleIdler> m_Idler;
+    std::unique_ptr<IdleWorldTaps> m_WorldTaps;
+    bool m_OnScreens = false; // the world taps have the fingers
     int m_Minute = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "game/idle/IdlePlayerTemplate.h"
 #include "game/idle/IdleShop.h"
+#include "game/idle/sim/IdleMapView.h"
 #include "game/idle/sim/StandSpots.h"
 #include "game/idle/stock/MoneyPile.h"
 #include "game/idle/stock/Shelf.h"
@@ -88,13 +89,13 @@ int IdleShopView::ZonesUnlocked() const
         for (const auto& zone : manager->AllZones)
             if (zone && zone->CurrentZoneState() == Tarvix::Tech::IZone::States::AVAILABLE)
                 ++count;
-    return count;
+    return count + MapZonesUnlocked(m_World);
 }
 
 int IdleShopView::ZonesTotal() const
 {
     Tarvix::Tech::ZoneManager* manager = FindZoneManager(m_World);
-    return manager ? static_cast<int>(manager->AllZones.size()) : 0;
+    return (manager ? static_cast<int>(manager->AllZones.size()) : 0) + MapZonesTotal(m_World);
 }
 
 std::vector<ZoneOnSale> IdleShopView::ZonesOnSale() const
@@ -111,6 +112,7 @@ std::vector<ZoneOnSale> IdleShopView::ZonesOnSale() const
         zones.push_back(
             {zone->UniqueZoneId, zone->GetTransform().Position(), board ? board->RemainingCoinValue() : 0});
     }
+    AddMapZonesOnSale(m_World, zones);
     return zones;
 }
 

@@ -43,6 +43,7 @@ public:
     std::vector<glm::vec3> ShelfSpots() const;
     std::optional<glm::vec3> TillSpot() const;
     IdleShop* Shop() const;
+    engine::World& World() const { return m_World; }
     // What the shop has done so far: goods put on shelves, customers who paid, bills picked up.
     int ItemsStocked() const;
     int CustomersServed() const;

@@ -18,6 +18,9 @@ public:
     static constexpr glm::vec2 REST{270.0f, 640.0f}; // screen pixels, inside the joystick's area
 
     JoystickFinger(engine::ScriptedFingers& fingers, float radius) : m_Fingers(fingers), m_Radius(radius) {}
+    ~JoystickFinger() { Lift(); } // a player handing over lets go of the stick
+    JoystickFinger(const JoystickFinger&) = delete;
+    JoystickFinger& operator=(const JoystickFinger&) = delete;
 
     // Schedules the next frame's step toward `push` (world x, z).
     void Push(glm::vec2 push);

@@ -41,7 +41,7 @@ void IdleArcadeController::InstallNavigation()
     engine::NavMesh::RemoveAllNavMeshData();
     if (m_CurrentLevelConfig && m_CurrentLevelConfig->NavMeshData)
         m_NavMeshDataInstance = engine::NavMesh::AddNavMeshData(m_CurrentLevelConfig->NavMeshData);
-    else
+    else if (!m_CurrentLevelConfig || !m_CurrentLevelConfig->m_BuildsItsOwnNavigation)
         engine::Log::Warning("IdleArcadeController",
                              "the world's configuration has no NavMeshData: no navigation mesh is installed");
 }

@@ -60,6 +60,8 @@ public:
     int m_LastZoneIndex = 1;
     ZoneConfigDict ZoneDict;
     std::vector<Ruleset> Rulesets;
+    // A tiled world bakes its own walkable surface as its tiles open: it has no NavMeshData.
+    bool m_BuildsItsOwnNavigation = false;
     // An editor preview builds the zones and their chains but leaves the manager uninitialised.
     bool m_IsEditorPreview = false;
 

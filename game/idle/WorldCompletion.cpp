@@ -1,0 +1,114 @@
+#include "game/idle/WorldCompletion.h"
+
+#include "Modules/SDK-Module/Managers/SoundManager.h"
+#include "Modules/SDK-Module/TarvixSDK.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "game/ui/UIBuilder.h"
+#include "idlearcade/map/IZoneItem.h"
+#include "idlearcade/map/MapManager.h"
+#include "idlearcade/map/MapTile.h"
+#include "idlearcade/world/IdleArcadeController.h"
+#include "idlearcade/zones/ZoneManager.h"
+
+namespace game
+{
+namespace
+{
+using Tarvix::Tech::IdleArcade::IdleArcadeController;
+using Tarvix::Tech::IdleArcade::UnlockItemState;
+
+IdleArcadeController* Controller()
+{
+    auto* host = Tarvix::Tech::TarvixSDK::HasInstance() ? Tarvix::Tech::TarvixSDK::Instance() : nullptr;
+    return host ? dynamic_cast<IdleArcadeController*>(host->Controller()) : nullptr;
+}
+
+bool HasNextWorld()
+{
+    const IdleArcadeController* controller = Controller();
+    return controller &&
+           controller->CurrentLevelNumber() < static_cast<int>(controller->LevelConfigList().size());
+}
+
+bool EveryZoneOpen(engine::World& world)
+{
+    const auto managers = world.FindObjectsAssignableTo<Tarvix::Tech::ZoneManager>();
+    if (managers.empty())
+        return false;
+    for (const auto& zone : managers.front()->AllZones)
+        if (zone && zone->CurrentZoneState() != Tarvix::Tech::IZone::States::AVAILABLE)
+            return false;
+    return true;
+}
+
+bool EveryTileOpen(engine::World& world)
+{
+    for (const auto* map : world.FindObjectsAssignableTo<Tarvix::Tech::IdleArcade::MapManager>())
+        for (const auto& tile : map->MapTiles)
+        {
+            if (tile && tile->CurrentState() != UnlockItemState::AVAILABLE)
+                return false;
+            if (tile)
+                for (const auto& zone : tile->ZoneItems)
+                    if (zone && zone->CurrentState() != UnlockItemState::AVAILABLE)
+                        return false;
+        }
+    return true;
+}
+} // namespace
+
+bool WorldCompletion::IsWorldComplete(engine::World& world)
+{
+    return EveryZoneOpen(world) && EveryTileOpen(world);
+}
+
+void WorldCompletion::Update()
+{
+    if (!m_Shown && IsWorldComplete(GetWorld()) && HasNextWorld())
+        Show();
+}
+
+void WorldCompletion::Show()
+{
+    m_Shown = true;
+    if (engine::SceneObject* panel = m_Panel.Get())
+        panel->SetActive(true);
+    Tarvix::Tech::SoundManager::TryPlayAudio(Tarvix::Tech::Bindings::Sounds::Win);
+    if (engine::Button* button = m_NextButton.Get())
+        m_ClickToken = button->OnClick.Add(
+            []
+            {
+                if (IdleArcadeController* controller = Controller())
+                    controller->GoToNextLevel();
+            });
+}
+
+void WorldCompletion::OnDestroy()
+{
+    if (engine::Button* button = m_NextButton.Get())
+        button->OnClick.Remove(m_ClickToken);
+}
+
+WorldCompletion* BuildWorldCompletion(engine::SceneObject& parent)
+{
+    engine::World& world = parent.GetWorld();
+    // Over the shop and its HUD, under the popups of the persistent screens.
+    engine::SceneObject* canvas = ui::MakeCanvas(world, "WorldCompleteCanvas", 4, &parent);
+    engine::SceneObject* panel = world.CreateObject("WorldCompletePanel", canvas);
+    ui::MakePanel(world, panel, "Backdrop", {{0.5f, 0.42f}, {0, 0}, {440, 330}}, ui::Colors::SUCCESS);
+    ui::MakeLabel(world, panel, "Headline", "WORLD COMPLETE!", {{0.5f, 0.34f}, {0, 0}, {420, 70}}, 46);
+    ui::MakeLabel(world, panel, "Detail", "Every part of the shop is open.",
+                  {{0.5f, 0.41f}, {0, 0}, {420, 40}}, 26);
+    engine::Button* next = ui::MakeButton(world, panel, IDLE_NEXT_WORLD_BUTTON, "NEXT WORLD",
+                                          {{0.5f, 0.50f}, {0, 0}, {320, 96}});
+    panel->SetActive(false);
+    auto* completion = canvas->AddComponent<WorldCompletion>();
+    completion->m_Panel = panel->Handle();
+    completion->m_NextButton = engine::WeakOf(next);
+    return completion;
+}
+
+} // namespace game
