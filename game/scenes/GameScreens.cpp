@@ -9,6 +9,7 @@
 #include "Modules/UI-Module/LevelNumberUI.h"
 #include "Modules/UI-Module/MultiplierMeter.h"
 #include "Modules/UI-Module/SimpleUI.h"
+#include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -23,6 +24,7 @@
 #include "game/ui/HudLayout.h"
 #include "game/ui/LossCause.h"
 #include "game/ui/SaveNotice.h"
+#include "game/ui/StartScreenLayout.h"
 #include "game/ui/UIBuilder.h"
 
 namespace game
@@ -158,10 +160,8 @@ void BuildCoinPanel(engine::World& world, engine::SceneObject* canvas, GameScree
     out.coinPanel = engine::WeakOf(coins);
     ListedOn<Tarvix::Tech::SimpleUI>(&coins->GetSceneObject(),
                                      {Screen::GameScreen, Screen::GameOverSuccessScreen}, out);
-    // The start screen's corner holds SHOP: the balance shows under the upgrade row it pays for.
-    Tarvix::Tech::CurrencyPanelUI* start =
-        MakeCoinPanel(world, canvas, "StartCoin",
-                      {{0.5f, 0.0f}, {0, 520}, {ui::HUD_PANEL_WIDTH, ui::HUD_ROW_HEIGHT}, {0.5f, 0.0f}});
+    // The start screen's own balance; StartScreenLayout places it for the loaded mode.
+    Tarvix::Tech::CurrencyPanelUI* start = MakeCoinPanel(world, canvas, "StartCoin", {});
     // Taps beside the row reach the game world (they close the settings panel).
     start->GetSceneObject().GetComponent<engine::Image>()->raycastTarget = false;
     start->CurrencyImage.Get()->raycastTarget = false;
@@ -216,6 +216,16 @@ void BuildLoadingPanel(engine::World& world, engine::SceneObject* canvas, GameSc
     out.loadingPanel = panel;
     panel->SetActive(false);
 }
+// Places the start screen's title and balance for the loaded mode, now and on every scene load.
+void LayOutStartScreen(engine::World& world, GameScreens& out)
+{
+    auto* layout = out.startPanel->AddComponent<StartScreenLayout>();
+    if (engine::Transform* title = out.startPanel->GetTransform().Find("Title"))
+        layout->m_Title = engine::WeakOf(title->Owner().GetComponent<engine::UIRect>());
+    if (engine::SceneObject* coins = world.FindObjectByName("StartCoinPanel"))
+        layout->m_Coins = engine::WeakOf(coins->GetComponent<engine::UIRect>());
+    layout->ShowScene(world.ActiveScene() ? world.ActiveScene()->Name() : std::string());
+}
 } // namespace
 
 GameScreens BuildGameScreens(engine::World& world, engine::SceneObject* parent)
@@ -224,6 +234,7 @@ GameScreens BuildGameScreens(engine::World& world, engine::SceneObject* parent)
     out.canvas = ui::MakeCanvas(world, "UICanvas", 0, parent);
     BuildStartPanel(world, out.canvas, out);
     BuildCoinPanel(world, out.canvas, out);
+    LayOutStartScreen(world, out);
     BuildLevelLabel(world, out.canvas, out);
     BuildSuccessScreen(world, out.canvas, out);
     BuildFailScreen(world, out.canvas, out);
