@@ -1,16 +1,12 @@
 #include "game/runner/RunnerMonkey.h"
 
-#include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "engine/input/Screen.h"
 #include "engine/input/ScriptedFingers.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/UIFind.h"
 #include "game/modes/ModeStrip.h"
 #include "game/ui/DeveloperMenu.h"
 
-#include <cmath>
-#include <string>
+#include <random>
+#include <vector>
 
 namespace game
 {
@@ -23,61 +19,34 @@ enum class Gesture
     TapAnywhere,
     Hold,
 };
-} // namespace
 
-RunnerMonkey::RunnerMonkey(engine::World& world, engine::ScriptedFingers& fingers, std::uint32_t seed)
-    : m_World(world), m_Fingers(fingers), m_Random(seed)
-{
-}
-
-long RunnerMonkey::Now() const
-{
-    return m_World.GetTime().frameCount;
-}
-
-int RunnerMonkey::Frames(int low, int high)
-{
-    return std::uniform_int_distribution<int>(low, high)(m_Random);
-}
-
-bool RunnerMonkey::OnModeButton(glm::vec2 point) const
-{
-    return game::OnModeButton(m_World, point);
-}
-
-glm::vec2 RunnerMonkey::AnyPoint()
+// Anywhere on the screen but on the mode strip. The first point draws y before x, as this monkey
+// always has; every later try draws x first.
+glm::vec2 AnyPointOffTheStrip(MonkeyHand& hand)
 {
     std::uniform_real_distribution<float> x(0.0f, static_cast<float>(engine::Screen::Width()) - 1.0f);
     std::uniform_real_distribution<float> y(0.0f, static_cast<float>(engine::Screen::Height()) - 1.0f);
-    glm::vec2 point(x(m_Random), y(m_Random));
-    while (OnModeButton(point))
-        point = {x(m_Random), y(m_Random)};
+    const float firstY = y(hand.Random());
+    glm::vec2 point(x(hand.Random()), firstY);
+    while (OnModeButton(hand.World(), point))
+        point = {x(hand.Random()), y(hand.Random())};
     return point;
 }
+} // namespace
 
-std::vector<glm::vec2> RunnerMonkey::ButtonPoints() const
+RunnerMonkey::RunnerMonkey(engine::World& world, engine::ScriptedFingers& fingers, std::uint32_t seed)
+    : m_Hand(world, fingers, seed)
 {
-    std::vector<glm::vec2> points;
-    for (const engine::Button* button : m_World.FindObjectsOfType<engine::Button>())
-        if (button->IsActiveAndEnabled() && !IsModeButton(*button))
-            points.push_back(engine::ScreenCenter(*button));
-    return points;
 }
 
 void RunnerMonkey::Act()
 {
-    if (m_Fingers.HasPending() || Now() < m_BusyUntil)
-        return;
     // A long hold on a button opens the developer menu over everything: a person closes it again.
-    if (const std::optional<glm::vec2> close = engine::FindButtonCenter(m_World, DeveloperMenuNames::CLOSE))
-    {
-        m_Fingers.Tap(engine::ScriptTime::Next(), *close, Frames(1, 8));
-        m_BusyUntil = Now() + Frames(10, 30);
+    if (!m_Hand.Ready() || m_Hand.TapWayOut({DeveloperMenuNames::CLOSE}))
         return;
-    }
-    ++m_Gestures;
-    m_BusyUntil = Now() + Frames(2, 30);
-    const int roll = Frames(0, 99);
+    m_Hand.StartGesture();
+    engine::ScriptedFingers& fingers = m_Hand.Fingers();
+    const int roll = m_Hand.Frames(0, 99);
     const Gesture gesture = roll < 20   ? Gesture::Nothing
                             : roll < 45 ? Gesture::TapButton
                             : roll < 65 ? Gesture::TapAnywhere
@@ -85,16 +54,18 @@ void RunnerMonkey::Act()
     switch (gesture)
     {
     case Gesture::Nothing:
-        m_BusyUntil = Now() + Frames(10, 240);
+        m_Hand.RestUntil(m_Hand.Now() + m_Hand.Frames(10, 240));
         return;
     case Gesture::TapButton:
     {
-        const std::vector<glm::vec2> buttons = ButtonPoints();
+        // The mode strip aside: leaving the mode is not ending its level.
+        const std::vector<glm::vec2> buttons = m_Hand.ButtonPoints(IsModeButton);
         if (!buttons.empty())
         {
-            m_Fingers.Tap(engine::ScriptTime::Next(),
-                          buttons[static_cast<std::size_t>(Frames(0, static_cast<int>(buttons.size()) - 1))],
-                          Frames(1, 8));
+            fingers.Tap(
+                engine::ScriptTime::Next(),
+                buttons[static_cast<std::size_t>(m_Hand.Frames(0, static_cast<int>(buttons.size()) - 1))],
+                m_Hand.Frames(1, 8));
             return;
         }
         break;
@@ -103,13 +74,13 @@ void RunnerMonkey::Act()
         break;
     case Gesture::Hold:
     {
-        const int frames = Frames(10, 240);
-        m_Fingers.Tap(engine::ScriptTime::Next(), AnyPoint(), frames);
-        m_BusyUntil = Now() + frames + Frames(2, 30);
+        const int frames = m_Hand.Frames(10, 240);
+        fingers.Tap(engine::ScriptTime::Next(), AnyPointOffTheStrip(m_Hand), frames);
+        m_Hand.RestUntil(m_Hand.Now() + frames + m_Hand.Frames(2, 30));
         return;
     }
     }
-    m_Fingers.Tap(engine::ScriptTime::Next(), AnyPoint(), Frames(1, 12));
+    fingers.Tap(engine::ScriptTime::Next(), AnyPointOffTheStrip(m_Hand), m_Hand.Frames(1, 12));
 }
 
 } // namespace game

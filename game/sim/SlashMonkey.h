@@ -5,6 +5,8 @@
 // and anywhere else, at random moments, and now and then nothing at all for a while. It reads the
 // screen only as a person sees it (where the hero, the enemies and the buttons are), never the
 // game's states, so whatever it does a player can do. A level played this way must still end.
+#include "game/sim/MonkeyHand.h"
+
 #include <glm/glm.hpp>
 
 #include <cstdint>
@@ -30,7 +32,7 @@ public:
     // Call once per frame: when the last gesture is done and the pause after it is over, starts
     // the next one.
     void Act();
-    int Gestures() const { return m_Gestures; }
+    int Gestures() const { return m_Hand.Gestures(); }
 
 private:
     enum class Gesture
@@ -50,22 +52,12 @@ private:
     void Stroke(std::vector<glm::vec2> corners);
     std::optional<glm::vec2> HeroPoint();
     std::vector<glm::vec2> EnemyPoints();
-    std::vector<glm::vec2> ButtonPoints() const;
     std::optional<glm::vec2> OnScreen(const glm::vec3& point) const;
     glm::vec2 Clamp(glm::vec2 point) const;
-    glm::vec2 AnyPoint();
     glm::vec2 Jitter(glm::vec2 point, float pixels);
-    float Uniform(float low, float high);
-    int Frames(int low, int high);
-    bool Chance(float share);
-    long Now() const;
 
-    engine::World& m_World;
-    engine::ScriptedFingers& m_Fingers;
-    std::mt19937 m_Random;
+    MonkeyHand m_Hand;
     engine::Camera* m_Camera = nullptr; // for the current Act
-    long m_BusyUntil = 0;               // the frame the next gesture may start in
-    int m_Gestures = 0;
 };
 
 } // namespace game
