@@ -21,7 +21,7 @@ using namespace Tarvix::Tech::IdleArcade;
 constexpr int CARRIERS = 100; // stacks of 5, four items each: 400
 constexpr int SHELVES = 50;   // 10 points, nine items each: 450
 constexpr int PILES = 25;     // 4 x 4 x 3 slots, 46 items each: 1,150
-constexpr double FRAME = 1.0 / 60.0;
+constexpr double ITEMS_FRAME = 1.0 / 60.0;
 
 struct ItemsFloor
 {
@@ -73,7 +73,7 @@ struct ItemsFloor
                 pile->AddItem(MakeGoods());
         }
         for (int f = 0; f < 30; ++f) // everything lands
-            world.Frame(FRAME);
+            world.Frame(ITEMS_FRAME);
     }
 
     Item* MakeGoods()
@@ -109,7 +109,7 @@ void BM_IdleItems_Frame(benchmark::State& state)
     {
         for (int r = 0; r < roundsPerFrame; ++r)
             floor.Transfer();
-        floor.world.Frame(FRAME);
+        floor.world.Frame(ITEMS_FRAME);
     }
     state.counters["items"] = floor.items;
     state.counters["tweens_running"] = engine::Tweens(floor.world).ActiveCount();

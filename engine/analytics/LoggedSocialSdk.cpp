@@ -10,7 +10,7 @@ namespace engine
 
 namespace
 {
-constexpr const char* SDK = "social";
+constexpr const char* SOCIAL_SDK = "social";
 constexpr const char* TAG = "SocialSdk";
 
 // The game's callbacks run inside SDK calls; one that throws must not unwind into the caller.
@@ -37,7 +37,7 @@ void RunCallback(const char* what, const Callback& callback, Args... args)
 void LoggedSocialSdk::Append(std::string kind, const std::string& name, std::optional<double> value,
                              std::string parameters) noexcept
 {
-    AppendEntry(m_Log, SDK, std::move(kind), name, value, std::move(parameters));
+    AppendEntry(m_Log, SOCIAL_SDK, std::move(kind), name, value, std::move(parameters));
 }
 
 void LoggedSocialSdk::Init(SocialInitialized onInitialized, SocialVisibilityChanged onVisibilityChanged)

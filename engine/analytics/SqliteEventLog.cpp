@@ -14,7 +14,7 @@ namespace engine
 
 namespace
 {
-constexpr const char* TAG = "EventLog";
+constexpr const char* EVENT_LOG_TAG = "EventLog";
 
 constexpr const char* CREATE_TABLE = "CREATE TABLE IF NOT EXISTS events("
                                      "id INTEGER PRIMARY KEY, "
@@ -197,8 +197,9 @@ void SqliteEventLog::SetAsideAndStartAgain(const std::string& damage)
     if (std::filesystem::exists(wal, ec) && std::rename(wal.c_str(), asideWal.c_str()) != 0)
         std::filesystem::remove(wal, ec);
     std::filesystem::remove(m_Path.string() + "-shm", ec);
-    Log::Error(TAG, "the event log \"" + m_Path.string() + "\" is damaged (" + damage +
-                        "); moved it aside to \"" + m_AsidePath.string() + "\" and started a new log");
+    Log::Error(EVENT_LOG_TAG, "the event log \"" + m_Path.string() + "\" is damaged (" + damage +
+                                  "); moved it aside to \"" + m_AsidePath.string() +
+                                  "\" and started a new log");
     std::string again;
     if (!Open(again) && !again.empty())
         ReportOpenFailure("a new log could not be started either: " + again);
@@ -206,8 +207,8 @@ void SqliteEventLog::SetAsideAndStartAgain(const std::string& damage)
 
 void SqliteEventLog::ReportOpenFailure(const std::string& reason)
 {
-    Log::Warning(TAG, "cannot open the event log \"" + m_Path.string() + "\": " + reason +
-                          "; analytics and social events are not recorded in this session");
+    Log::Warning(EVENT_LOG_TAG, "cannot open the event log \"" + m_Path.string() + "\": " + reason +
+                                    "; analytics and social events are not recorded in this session");
 }
 
 void SqliteEventLog::Append(const EventEntry& entry) noexcept
@@ -236,8 +237,8 @@ void SqliteEventLog::Append(const EventEntry& entry) noexcept
         if (rc != SQLITE_DONE && !m_WriteFailureReported)
         {
             m_WriteFailureReported = true;
-            Log::Warning(TAG, "an event could not be written to \"" + m_Path.string() +
-                                  "\": " + m_Db->LastError() + "; further failures are not reported");
+            Log::Warning(EVENT_LOG_TAG, "an event could not be written to \"" + m_Path.string() + "\": " +
+                                            m_Db->LastError() + "; further failures are not reported");
         }
     }
     catch (...)
@@ -268,7 +269,7 @@ std::vector<EventRow> SqliteEventLog::Events(std::int64_t sinceRowId) const
         rows.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE)
-        Log::Warning(TAG,
+        Log::Warning(EVENT_LOG_TAG,
                      "reading the event log \"" + m_Path.string() + "\" stopped early: " + m_Db->LastError());
     sqlite3_reset(select);
     return rows;

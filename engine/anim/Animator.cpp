@@ -13,7 +13,7 @@ namespace engine
 
 namespace
 {
-constexpr const char* TAG = "Animator";
+constexpr const char* ANIMATOR_TAG = "Animator";
 // Whole loops raised in one Update; a very short looping clip skips the rest instead of
 // raising its events thousands of times in one frame.
 constexpr int MAX_LOOPS_PER_UPDATE = 8;
@@ -80,15 +80,16 @@ void Animator::AddState(const std::string& state, const AnimationClip& clip, con
 {
     if (state.empty())
     {
-        Log::Warning(TAG, fmt::format("a state needs a name; clip \"{}\" was not added", clip.name));
+        Log::Warning(ANIMATOR_TAG, fmt::format("a state needs a name; clip \"{}\" was not added", clip.name));
         return;
     }
     State added{clip, exitState};
     AnimationClip& own = added.clip;
     if (!(own.length > 0.0f))
     {
-        Log::Warning(TAG, fmt::format("state \"{}\": clip \"{}\" has length {}; it plays as an instant, once",
-                                      state, own.name, own.length));
+        Log::Warning(ANIMATOR_TAG,
+                     fmt::format("state \"{}\": clip \"{}\" has length {}; it plays as an instant, once",
+                                 state, own.name, own.length));
         own.length = 0.0f;
         own.loop = false;
     }
@@ -96,7 +97,7 @@ void Animator::AddState(const std::string& state, const AnimationClip& clip, con
         if (!(event.time >= 0.0f && event.time <= own.length))
         {
             const float inside = event.time > own.length ? own.length : 0.0f;
-            Log::Warning(TAG,
+            Log::Warning(ANIMATOR_TAG,
                          fmt::format("state \"{}\": event \"{}\" at {} s is outside clip \"{}\" (0 to {} s); "
                                      "it is raised at {} s",
                                      state, event.function, event.time, own.name, own.length, inside));
@@ -107,8 +108,9 @@ void Animator::AddState(const std::string& state, const AnimationClip& clip, con
 
     const bool replacing = m_States.count(state) > 0;
     if (replacing)
-        Log::Warning(TAG, fmt::format("state \"{}\" added twice; the later clip \"{}\" replaces the earlier",
-                                      state, own.name));
+        Log::Warning(ANIMATOR_TAG,
+                     fmt::format("state \"{}\" added twice; the later clip \"{}\" replaces the earlier",
+                                 state, own.name));
     m_States[state] = std::move(added);
     ++m_Revision;
     if (m_EntryState.empty())
@@ -138,7 +140,7 @@ void Animator::Play(const std::string& state)
 {
     if (m_States.count(state) == 0)
     {
-        Log::Warning(TAG, fmt::format("Play: no state \"{}\"; staying in \"{}\"", state, m_State));
+        Log::Warning(ANIMATOR_TAG, fmt::format("Play: no state \"{}\"; staying in \"{}\"", state, m_State));
         return;
     }
     Enter(state);
@@ -239,7 +241,7 @@ bool Animator::ReachedEnd(State& state)
     if (exit == m_States.end())
     {
         if (!state.exitWarned)
-            Log::Warning(TAG,
+            Log::Warning(ANIMATOR_TAG,
                          fmt::format("state \"{}\" exits to \"{}\", which was never added; it stays at its "
                                      "clip's end",
                                      m_State, state.exitState));

@@ -8,7 +8,7 @@ namespace engine
 {
 namespace
 {
-FileCalls*& Override()
+FileCalls*& FileCallsOverride()
 {
     static FileCalls* calls = nullptr;
     return calls;
@@ -53,13 +53,13 @@ int FileCalls::Admit(FileCall, const char*)
 FileCalls& FileCalls::Current()
 {
     static FileCalls system;
-    FileCalls* calls = Override();
+    FileCalls* calls = FileCallsOverride();
     return calls ? *calls : system;
 }
 
 void FileCalls::SetCurrent(FileCalls* calls)
 {
-    Override() = calls;
+    FileCallsOverride() = calls;
 }
 
 } // namespace engine

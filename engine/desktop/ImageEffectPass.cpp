@@ -7,7 +7,7 @@ namespace engine::desktop
 {
 namespace
 {
-constexpr const char* TAG = "Render";
+constexpr const char* EFFECT_TAG = "Render";
 constexpr const char* GRAYSCALE = "Grayscale";
 
 const char* const COPY_FRAGMENT = R"(
@@ -89,7 +89,7 @@ bool ImageEffectPass::Begin(int width, int height)
     {
         // Drawn without the effect from now on: the game stays playable on such a driver.
         m_Broken = true;
-        Log::Error(TAG, "the image effect's picture cannot be made on this GPU; effects are off");
+        Log::Error(EFFECT_TAG, "the image effect's picture cannot be made on this GPU; effects are off");
         return false;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
@@ -105,7 +105,7 @@ void ImageEffectPass::End(const std::string& effect)
     if (!known && m_ReportedUnknown != effect)
     {
         m_ReportedUnknown = effect;
-        Log::Error(TAG, "unknown image effect \"" + effect + "\": the picture is drawn as it is");
+        Log::Error(EFFECT_TAG, "unknown image effect \"" + effect + "\": the picture is drawn as it is");
     }
     const GlProgram& program = known ? m_Grayscale : m_Copy;
     glDisable(GL_DEPTH_TEST);

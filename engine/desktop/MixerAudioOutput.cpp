@@ -12,7 +12,7 @@ namespace engine::desktop
 {
 namespace
 {
-constexpr const char* TAG = "Audio";
+constexpr const char* AUDIO_TAG = "Audio";
 constexpr int RATE = 44100;
 constexpr int BUFFER_FRAMES = 1024; // about 23 ms: short enough for a tap to feel immediate
 
@@ -55,7 +55,7 @@ Status MixerAudioOutput::Open()
     m_Open = true;
     m_Previous = Audio::SetOutput(this);
     VolumeChanged();
-    Log::Info(TAG,
+    Log::Info(AUDIO_TAG,
               std::string("sound through ") + SDL_GetCurrentAudioDriver() + " from " + m_SoundDir.string());
     return Status::Success();
 }
@@ -84,7 +84,7 @@ Mix_Chunk* MixerAudioOutput::Chunk(const std::string& clip)
     const bool present = std::filesystem::is_regular_file(file, ec);
     Mix_Chunk* chunk = present ? LoadChunk(file) : nullptr;
     if (!chunk)
-        Log::Warning(TAG,
+        Log::Warning(AUDIO_TAG,
                      "sound \"" + clip + "\" stays silent: " + file.string() +
                          (present ? std::string(" cannot be read (") + Mix_GetError() + ")" : " is missing"));
     m_Chunks[clip] = chunk;

@@ -8,7 +8,7 @@ namespace engine
 
 namespace
 {
-constexpr const char* TAG = "Pool";
+constexpr const char* POOL_SET_TAG = "Pool";
 }
 
 ObjectPool& PoolSet::Register(std::string name, PoolFactory factory, int initialSize)
@@ -33,7 +33,7 @@ SceneObject* PoolSet::Get(const std::string& name, SceneObject* parent)
     ObjectPool* pool = Find(name);
     if (!pool)
     {
-        Log::Warning(TAG, "no pool named \"" + name + "\"; register it before asking for objects");
+        Log::Warning(POOL_SET_TAG, "no pool named \"" + name + "\"; register it before asking for objects");
         return nullptr;
     }
     return pool->Get(parent);
@@ -47,7 +47,7 @@ bool PoolSet::Release(SceneObject* object)
     for (const auto& pool : m_Pools)
         if (pool->IsIdle(object))
             return pool->Release(object); // refuses, naming the pool it is idle in
-    Log::Warning(TAG, "release refused: the object was not taken from any pool");
+    Log::Warning(POOL_SET_TAG, "release refused: the object was not taken from any pool");
     return false;
 }
 
@@ -56,7 +56,7 @@ bool PoolSet::Release(const std::string& name, SceneObject* object)
     ObjectPool* pool = Find(name);
     if (!pool)
     {
-        Log::Warning(TAG, "release refused: no pool named \"" + name + "\"");
+        Log::Warning(POOL_SET_TAG, "release refused: no pool named \"" + name + "\"");
         return false;
     }
     return pool->Release(object);

@@ -10,7 +10,7 @@ namespace
 {
 // Frame steps are floats summed into doubles: a micro-second of slack lets a tween of 1 s end on
 // the tenth step of 0.1 s instead of an eleventh step that the rounding would otherwise ask for.
-constexpr double TIME_SLACK = 1e-6;
+constexpr double TWEEN_TIME_SLACK = 1e-6;
 constexpr double ENDLESS_SPAN = 1e300;
 } // namespace
 
@@ -66,7 +66,7 @@ void TweenCore::Step(double seconds)
     if (m_Position < delay)
     {
         const double wait = delay - m_Position;
-        if (left + TIME_SLACK < wait)
+        if (left + TWEEN_TIME_SLACK < wait)
         {
             m_Position += left;
             return;
@@ -88,7 +88,7 @@ void TweenCore::Step(double seconds)
     for (;;)
     {
         const double room = std::max(0.0, length - m_LoopTime);
-        if (left + TIME_SLACK < room)
+        if (left + TWEEN_TIME_SLACK < room)
         {
             m_LoopTime += left;
             m_Position += left;
@@ -120,7 +120,7 @@ void TweenCore::Step(double seconds)
         m_LoopTime = 0.0;
         if (loopType != LoopType::Yoyo)
             m_RewindPending = true;
-        const bool stepEndsHere = left <= TIME_SLACK;
+        const bool stepEndsHere = left <= TWEEN_TIME_SLACK;
         if (stepEndsHere)
         {
             Fire(onUpdate); // same order as at the last loop: update, then step complete

@@ -20,7 +20,7 @@ namespace game
 {
 namespace
 {
-Tarvix::Tech::EventManager* Events()
+Tarvix::Tech::EventManager* RoundEvents()
 {
     Tarvix::Tech::TarvixSDK* host = Tarvix::Tech::TarvixSDK::Instance();
     Tarvix::Tech::EventManager* events = nullptr;
@@ -46,7 +46,7 @@ void DrawingRound::OnEnable()
     }
     if (auto* tubes = m_Tubes.Get())
         m_TubeToken = tubes->OnTubeBuilt.Add([this](engine::SceneObject& spline) { OnTube(spline); });
-    if (Tarvix::Tech::EventManager* events = Events())
+    if (Tarvix::Tech::EventManager* events = RoundEvents())
     {
         events->StartListening(Tarvix::Tech::Bindings::Events::OnGameStart,
                                Tarvix::Tech::TarvixEvent::Of(this, &DrawingRound::OnGameStart));
@@ -61,7 +61,7 @@ void DrawingRound::OnDisable()
     if (auto* tubes = m_Tubes.Get())
         tubes->OnTubeBuilt.Remove(m_TubeToken);
     if (m_Listening)
-        if (Tarvix::Tech::EventManager* events = Events())
+        if (Tarvix::Tech::EventManager* events = RoundEvents())
             events->StopListening(Tarvix::Tech::Bindings::Events::OnGameStart,
                                   Tarvix::Tech::TarvixEvent::Of(this, &DrawingRound::OnGameStart));
     m_Listening = false;

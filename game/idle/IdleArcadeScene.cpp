@@ -25,7 +25,7 @@ namespace game
 {
 namespace
 {
-void SetTheLook(engine::World& world)
+void SetTheIdleLook(engine::World& world)
 {
     engine::RenderSettings& look = engine::RenderSettings::Of(world);
     look.clearColor = {0.33f, 0.42f, 0.52f, 1.0f};
@@ -49,7 +49,7 @@ engine::Joystick* BuildJoystick(engine::World& world)
     return stick;
 }
 
-IdleCameraFollow* BuildCamera(engine::World& world, engine::SceneObject& player)
+IdleCameraFollow* BuildIdleCamera(engine::World& world, engine::SceneObject& player)
 {
     engine::SceneObject* cameraObject = world.CreateObject("Main Camera");
     cameraObject->SetTag(engine::Camera::MAIN_CAMERA_TAG);
@@ -66,7 +66,7 @@ IdleCameraFollow* BuildCamera(engine::World& world, engine::SceneObject& player)
 void BuildIdleArcadeScene(engine::Scene&)
 {
     engine::World& world = engine::CurrentWorld();
-    SetTheLook(world);
+    SetTheIdleLook(world);
 
     Tarvix::Tech::GameManager* host = &BuildLevelHost(world);
     engine::SceneObject* hostObject = &host->GetSceneObject();
@@ -80,7 +80,7 @@ void BuildIdleArcadeScene(engine::Scene&)
     engine::Joystick* stick = BuildJoystick(world);
     BuildIdleMenuButton(world);
     engine::SceneObject* player = BuildIdlePlayer(world, glm::vec3(0.0f), stick);
-    IdleCameraFollow* camera = BuildCamera(world, *player);
+    IdleCameraFollow* camera = BuildIdleCamera(world, *player);
     auto* start = world.CreateObject("IdleSceneStart", hostObject)->AddComponent<IdleSceneStart>();
     start->m_Player = player->Handle();
     start->m_Camera = engine::WeakOf(camera);

@@ -24,14 +24,14 @@ using namespace Tarvix::Tech;
 constexpr glm::vec3 KNOCK_VELOCITY{0.0f, 5.0f, -4.0f};
 constexpr glm::vec3 KNOCK_SPIN{6.0f, 0.0f, 3.0f};
 
-TarvixSDK* Host()
+TarvixSDK* OutcomeHost()
 {
     return TarvixSDK::HasInstance() ? TarvixSDK::Instance() : nullptr;
 }
 
 EventManager* Bus()
 {
-    TarvixSDK* host = Host();
+    TarvixSDK* host = OutcomeHost();
     return host ? host->GetManager<EventManager>() : nullptr;
 }
 } // namespace
@@ -91,7 +91,7 @@ void RunnerOutcome::Die(const std::string& cause)
             body->SetVelocity(facing * KNOCK_VELOCITY);
             body->AddTorque(facing * KNOCK_SPIN, engine::ForceMode::VelocityChange);
         }
-    if (TarvixSDK* host = Host())
+    if (TarvixSDK* host = OutcomeHost())
         if (auto* haptics = host->GetManager<HapticManager>())
             haptics->PlayHaptic(HapticType::HeavyImpact);
     SoundManager::TryPlayAudio(Bindings::Sounds::BarrelExplosion);
@@ -105,7 +105,7 @@ void RunnerOutcome::Win()
         return;
     m_Won = true;
     Stop();
-    if (TarvixSDK* host = Host())
+    if (TarvixSDK* host = OutcomeHost())
     {
         if (auto* haptics = host->GetManager<HapticManager>())
             haptics->PlayHaptic(HapticType::MediumImpact);

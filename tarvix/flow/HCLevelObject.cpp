@@ -13,7 +13,7 @@ namespace Tarvix::Tech
 {
 namespace
 {
-const char* const TAG = "HCLevelObject";
+const char* const LEVEL_OBJECT_TAG = "HCLevelObject";
 
 bool IsDefaultEnemyKey(const std::string& key)
 {
@@ -53,8 +53,9 @@ void HCLevelObject::HandleDefaultBuild(Tarvix::Tech::GameConfig& gameConfig)
             if (Tarvix::Tech::InteractionArea* area = InteractionArea.Get())
                 area->AddInteractionItem(item);
             else
-                engine::Log::Error(TAG, "piece \"" + GetSceneObject().Name() + "\": \"" + config.ObjectKey +
-                                            "\" is an interaction item but the piece has no InteractionArea");
+                engine::Log::Error(LEVEL_OBJECT_TAG,
+                                   "piece \"" + GetSceneObject().Name() + "\": \"" + config.ObjectKey +
+                                       "\" is an interaction item but the piece has no InteractionArea");
         }
         ApplyEnemySettings(config, *object);
     }
@@ -66,8 +67,9 @@ void HCLevelObject::HandleSplineBuild(Tarvix::Tech::GameConfig& gameConfig)
     if (!spline)
     {
         if (!m_OnPathObjects.empty())
-            engine::Log::Error(TAG, "piece \"" + GetSceneObject().Name() +
-                                        "\" has m_OnPathObjects but no m_Spline; they are not placed");
+            engine::Log::Error(LEVEL_OBJECT_TAG,
+                               "piece \"" + GetSceneObject().Name() +
+                                   "\" has m_OnPathObjects but no m_Spline; they are not placed");
         return;
     }
     // Sampled where the piece was instantiated: templates are authored with the piece's root at
@@ -90,14 +92,15 @@ engine::SceneObject* HCLevelObject::Instantiate(Tarvix::Tech::GameConfig& gameCo
     const ObjectTemplate* objectTemplate = gameConfig.FindTemplateFor(objectKey);
     if (!objectTemplate)
     {
-        engine::Log::Error(TAG, "piece \"" + GetSceneObject().Name() + "\": ObjectKey \"" + objectKey +
-                                    "\" is not in the GameConfig catalogue; the object is skipped");
+        engine::Log::Error(LEVEL_OBJECT_TAG,
+                           "piece \"" + GetSceneObject().Name() + "\": ObjectKey \"" + objectKey +
+                               "\" is not in the GameConfig catalogue; the object is skipped");
         return nullptr;
     }
     engine::SceneObject* object = *objectTemplate ? (*objectTemplate)(&GetSceneObject()) : nullptr;
     if (!object)
-        engine::Log::Error(TAG, "piece \"" + GetSceneObject().Name() + "\": the template of \"" + objectKey +
-                                    "\" made no object");
+        engine::Log::Error(LEVEL_OBJECT_TAG, "piece \"" + GetSceneObject().Name() + "\": the template of \"" +
+                                                 objectKey + "\" made no object");
     return object;
 }
 
@@ -105,10 +108,11 @@ void HCLevelObject::ApplyEnemySettings(const ObjectConfiguration& config, engine
 {
     if (!HasExpectedActionHandler(config.ObjectKey, object))
     {
-        engine::Log::Error(TAG, "piece \"" + GetSceneObject().Name() + "\": ObjectKey \"" + config.ObjectKey +
-                                    "\" made \"" + object.Name() + "\", which has no " +
-                                    (IsGunEnemyKey(config.ObjectKey) ? "GunEnemy" : "DefaultEnemy") +
-                                    " action handler; its enemy settings are not applied");
+        engine::Log::Error(LEVEL_OBJECT_TAG,
+                           "piece \"" + GetSceneObject().Name() + "\": ObjectKey \"" + config.ObjectKey +
+                               "\" made \"" + object.Name() + "\", which has no " +
+                               (IsGunEnemyKey(config.ObjectKey) ? "GunEnemy" : "DefaultEnemy") +
+                               " action handler; its enemy settings are not applied");
         return;
     }
     if (IsDefaultEnemyKey(config.ObjectKey))

@@ -16,7 +16,7 @@ namespace Tarvix::Tech
 namespace
 {
 template <class T>
-T* HostManager()
+T* ControllerHostManager()
 {
     return TarvixSDK::FindManager<T>();
 }
@@ -54,7 +54,7 @@ void InventoryController::Awake()
 
 void InventoryController::Init()
 {
-    m_CurrencyManager = HostManager<CurrencyManager>();
+    m_CurrencyManager = ControllerHostManager<CurrencyManager>();
     m_AvailableItems.clear();
     m_InventoryIdToItemDict.clear();
     if (m_Inventory)
@@ -137,7 +137,7 @@ void InventoryController::BuyItemWithCoins(InventoryItem& item)
 
 void InventoryController::BuyItemWithRV(InventoryItem& item)
 {
-    AdsManager* ads = HostManager<AdsManager>();
+    AdsManager* ads = ControllerHostManager<AdsManager>();
     if (!item.ByRV || !ads)
         return;
     const engine::Weak<InventoryController> self = engine::WeakOf(this);
@@ -155,7 +155,7 @@ void InventoryController::BuyItemWithRV(InventoryItem& item)
         },
         []
         {
-            if (ScreenManager* screens = HostManager<ScreenManager>())
+            if (ScreenManager* screens = ControllerHostManager<ScreenManager>())
                 screens->SwitchScene(SHOP_SCENE);
         },
         SHOP_SKIN_PLACEMENT);

@@ -13,7 +13,7 @@ namespace Tarvix::Tech
 {
 namespace
 {
-void SetActive(const engine::Weak<engine::SceneObject>& object, bool active)
+void SetWidgetActive(const engine::Weak<engine::SceneObject>& object, bool active)
 {
     if (engine::SceneObject* o = object.Get())
         o->SetActive(active);
@@ -49,7 +49,7 @@ void InventoryItemUI::Setup(InventoryItem& item, InventoryBuilder& builder)
         else
             icon->sprite = item.Icon;
     }
-    SetActive(m_RVIcon, item.ByRV);
+    SetWidgetActive(m_RVIcon, item.ByRV);
     if (auto* coin = m_CurrencyIconPlaceholder.Get())
         coin->GetSceneObject().SetActive(!item.ByRV);
     if (auto* text = m_CoinText.Get())
@@ -63,7 +63,7 @@ void InventoryItemUI::Setup(InventoryItem& item, InventoryBuilder& builder)
 
 void InventoryItemUI::OnItemBought()
 {
-    SetActive(m_RVIcon, false);
+    SetWidgetActive(m_RVIcon, false);
     if (auto* text = m_CoinText.Get())
         text->GetSceneObject().SetActive(false);
     if (auto* coin = m_CurrencyIconPlaceholder.Get())
@@ -72,12 +72,12 @@ void InventoryItemUI::OnItemBought()
 
 void InventoryItemUI::ShowHighlight(bool shown)
 {
-    SetActive(m_HighlightImage, shown);
+    SetWidgetActive(m_HighlightImage, shown);
 }
 
 void InventoryItemUI::ShowCurrent(bool shown)
 {
-    SetActive(m_CurrentMarker, shown);
+    SetWidgetActive(m_CurrentMarker, shown);
 }
 
 void InventoryItemUI::OnClickHandler()

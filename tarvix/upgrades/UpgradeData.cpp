@@ -64,7 +64,7 @@ UpgradeData::Config ReadConfig(engine::AssetReader& entry, std::set<Upgradable>&
     return c;
 }
 
-UpgradeDataLoad Read(const engine::AssetFile& file)
+UpgradeDataLoad ReadUpgradeData(const engine::AssetFile& file)
 {
     UpgradeDataLoad result;
     engine::AssetReader root(file, result.errors);
@@ -80,12 +80,12 @@ UpgradeDataLoad Read(const engine::AssetFile& file)
 
 UpgradeDataLoad LoadUpgradeData(const std::filesystem::path& path)
 {
-    return Read(engine::LoadAssetFile(path));
+    return ReadUpgradeData(engine::LoadAssetFile(path));
 }
 
 UpgradeDataLoad ParseUpgradeData(std::string assetName, std::string_view text)
 {
-    return Read(engine::ParseAssetText(std::move(assetName), text));
+    return ReadUpgradeData(engine::ParseAssetText(std::move(assetName), text));
 }
 
 } // namespace Tarvix::Tech

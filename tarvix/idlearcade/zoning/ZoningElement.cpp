@@ -10,7 +10,7 @@ namespace Tarvix::Tech
 {
 namespace
 {
-constexpr float PULSE_SCALE = 1.1f;
+constexpr float ZONING_PULSE_SCALE = 1.1f;
 constexpr float PULSE_SECONDS = 0.5f;
 } // namespace
 
@@ -52,7 +52,7 @@ void ZoningElement::Highlight()
     m_RestScale = t.LocalScale();
     m_Pulsing = true;
     m_Pulse = engine::Tweens(GetWorld())
-                  .Scale(t, PULSE_SCALE * m_RestScale, PULSE_SECONDS)
+                  .Scale(t, ZONING_PULSE_SCALE * m_RestScale, PULSE_SECONDS)
                   .SetLoops(-1, engine::LoopType::Yoyo)
                   .SetUnscaled(true)
                   .SetLink(engine::WeakOf(this));

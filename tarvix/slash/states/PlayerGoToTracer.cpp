@@ -15,7 +15,7 @@ namespace Tarvix::Tech
 {
 namespace
 {
-constexpr float UPRIGHT_SECONDS = 0.1f;
+constexpr float TRACER_UPRIGHT_SECONDS = 0.1f;
 constexpr float RESET_TIME_AFTER = 0.15f;
 constexpr float START_MOVING_AFTER = 0.5f;
 constexpr float ARRIVAL_DISTANCE = 1.0f;
@@ -25,7 +25,7 @@ void PlayerGoToTracer::OnStateEnter()
 {
     IState::OnStateEnter();
     m_Player = SO<Player>();
-    m_Player->TweenUpright(UPRIGHT_SECONDS);
+    m_Player->TweenUpright(TRACER_UPRIGHT_SECONDS);
     InteractionArea* area = m_Player->ActiveArea();
     if (area && area->AreaExitPoint)
         m_Player->Doc.LastAreaExitPointTransform = area->AreaExitPoint;

@@ -12,7 +12,7 @@ namespace Tarvix::Tech
 namespace
 {
 
-PoolSetLoad Read(const engine::AssetFile& file)
+PoolSetLoad ReadPoolSet(const engine::AssetFile& file)
 {
     PoolSetLoad result;
     result.assetName = file.name;
@@ -62,12 +62,12 @@ PoolSetLoad Read(const engine::AssetFile& file)
 
 PoolSetLoad LoadPoolSet(const std::filesystem::path& path)
 {
-    return Read(engine::LoadAssetFile(path));
+    return ReadPoolSet(engine::LoadAssetFile(path));
 }
 
 PoolSetLoad ParsePoolSet(std::string assetName, std::string_view text)
 {
-    return Read(engine::ParseAssetText(std::move(assetName), text));
+    return ReadPoolSet(engine::ParseAssetText(std::move(assetName), text));
 }
 
 int RegisterPools(engine::PoolSet& pools, const PoolSetLoad& set, const PoolTemplateResolver& resolve,
