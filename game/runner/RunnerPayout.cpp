@@ -12,7 +12,7 @@ namespace
 {
 using namespace Tarvix::Tech;
 
-EventManager* Bus()
+EventManager* PayoutBus()
 {
     return TarvixSDK::HasInstance() ? TarvixSDK::Instance()->GetManager<EventManager>() : nullptr;
 }
@@ -20,7 +20,7 @@ EventManager* Bus()
 
 void RunnerPayout::OnEnable()
 {
-    if (EventManager* events = Bus())
+    if (EventManager* events = PayoutBus())
     {
         events->StartListening(Bindings::Events::OnCharacterJump,
                                TarvixEvent::Of(this, &RunnerPayout::OnJump));
@@ -34,7 +34,7 @@ void RunnerPayout::OnDisable()
 {
     if (!std::exchange(m_Listening, false))
         return;
-    if (EventManager* events = Bus())
+    if (EventManager* events = PayoutBus())
     {
         events->StopListening(Bindings::Events::OnCharacterJump,
                               TarvixEvent::Of(this, &RunnerPayout::OnJump));
