@@ -1,14 +1,12 @@
 #include "engine/nav/NavMeshData.h"
 
+#include "engine/nav/NavMeshBake.h"
 #include "engine/nav/NavMeshDataImpl.h"
 
-#include <DetourAlloc.h>
-#include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 #include <fmt/format.h>
 
 #include <cmath>
-#include <cstring>
 #include <string_view>
 
 namespace engine
@@ -17,39 +15,6 @@ namespace
 {
 // Larger grids cost hundreds of megabytes in the heightfield; levels here are far smaller.
 constexpr int MAX_CELLS_PER_SIDE = 2048;
-constexpr int MAX_VERTS_PER_POLY = 6;
-constexpr float MAX_SIMPLIFICATION_ERROR = 1.3f;
-constexpr int MIN_REGION_CELLS = 4; // smaller islands are noise
-constexpr int MERGE_REGION_CELLS = 400;
-constexpr unsigned short WALKABLE_FLAG = 1; // the default query filter skips polygons without flags
-// Recast's slope test is strict, so 0 degrees would reject flat ground too.
-constexpr float MIN_SLOPE_DEGREES = 0.1f;
-
-// Keeps Recast's own reason for a failed step, so the error can say it.
-class BakeContext : public rcContext
-{
-public:
-    BakeContext() : rcContext(true) {}
-    std::string lastMessage;
-
-protected:
-    void doLog(const rcLogCategory category, const char* msg, const int len) override
-    {
-        if (category != RC_LOG_PROGRESS)
-            lastMessage.assign(msg, static_cast<std::size_t>(len));
-    }
-};
-
-struct RecastFree
-{
-    void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
-    void operator()(rcCompactHeightfield* p) const { rcFreeCompactHeightfield(p); }
-    void operator()(rcContourSet* p) const { rcFreeContourSet(p); }
-    void operator()(rcPolyMesh* p) const { rcFreePolyMesh(p); }
-    void operator()(rcPolyMeshDetail* p) const { rcFreePolyMeshDetail(p); }
-};
-template <class T>
-using RecastPtr = std::unique_ptr<T, RecastFree>;
 
 bool Finite(const glm::vec3& v)
 {
@@ -115,18 +80,6 @@ Status ValidateGeometry(const NavMeshGeometry& g)
     return Status::Success();
 }
 
-std::string NothingWalkable(const NavMeshBuildSettings& s)
-{
-    return fmt::format("nothing walkable: no surface is flat enough (agentMaxSlope {}), wide enough "
-                       "(agentRadius {}) and free enough overhead (agentHeight {})",
-                       s.agentMaxSlope, s.agentRadius, s.agentHeight);
-}
-
-std::string StepFailed(std::string_view step, const BakeContext& ctx)
-{
-    return fmt::format("navigation bake failed while {}: {}", step,
-                       ctx.lastMessage.empty() ? "no reason given" : ctx.lastMessage);
-}
 } // namespace
 
 struct NavMeshData::Later
@@ -189,127 +142,38 @@ Result<std::shared_ptr<NavMeshData>> NavMeshData::Build(const NavMeshGeometry& g
     if (Status valid = ValidateGeometry(geometry); !valid)
         return valid.As<std::shared_ptr<NavMeshData>>();
 
+    // The grid: the geometry's bounds with room above the highest floor, in whole cells.
+    detail::BakeGrid grid;
+    grid.min = grid.max = geometry.vertices.front();
+    for (const glm::vec3& v : geometry.vertices)
+    {
+        grid.min = glm::min(grid.min, v);
+        grid.max = glm::max(grid.max, v);
+    }
+    grid.max.y += settings.agentHeight;
     const float cs = settings.cellSize;
-    const float ch = settings.cellHeight;
-    const int walkableHeight = static_cast<int>(std::ceil(settings.agentHeight / ch));
-    const int walkableClimb = static_cast<int>(std::floor(settings.agentMaxClimb / ch));
-    const int walkableRadius = static_cast<int>(std::ceil(settings.agentRadius / cs));
-
-    const int vertexCount = static_cast<int>(geometry.vertices.size());
-    const int triangleCount = static_cast<int>(geometry.indices.size() / 3);
-    const float* verts = &geometry.vertices[0].x;
-    const int* tris = geometry.indices.data();
-
-    float bmin[3], bmax[3];
-    rcCalcBounds(verts, vertexCount, bmin, bmax);
-    bmax[1] += settings.agentHeight; // room above the highest floor
-    int width = 0, height = 0;
-    rcCalcGridSize(bmin, bmax, cs, &width, &height);
-    if (width < 1 || height < 1)
-        return Built::Failure(NothingWalkable(settings) + "; the geometry has no area seen from above");
-    if (width > MAX_CELLS_PER_SIDE || height > MAX_CELLS_PER_SIDE)
+    grid.width = static_cast<int>((grid.max.x - grid.min.x) / cs + 0.5f);
+    grid.height = static_cast<int>((grid.max.z - grid.min.z) / cs + 0.5f);
+    if (grid.width < 1 || grid.height < 1)
+        return Built::Failure(detail::NothingWalkable(settings) +
+                              "; the geometry has no area seen from above");
+    if (grid.width > MAX_CELLS_PER_SIDE || grid.height > MAX_CELLS_PER_SIDE)
         return Built::Failure(
             fmt::format("the geometry spans {} x {} cells of NavMeshBuildSettings.cellSize {}: at most {} "
                         "per side; raise cellSize",
-                        width, height, cs, MAX_CELLS_PER_SIDE));
-    if ((bmax[1] - bmin[1]) / ch > static_cast<float>(RC_SPAN_MAX_HEIGHT))
+                        grid.width, grid.height, cs, MAX_CELLS_PER_SIDE));
+    const float ch = settings.cellHeight;
+    if ((grid.max.y - grid.min.y) / ch > static_cast<float>(RC_SPAN_MAX_HEIGHT))
         return Built::Failure(
             fmt::format("the geometry is {} high, over {} cells of NavMeshBuildSettings.cellHeight {}; "
                         "raise cellHeight",
-                        bmax[1] - bmin[1], RC_SPAN_MAX_HEIGHT, ch));
+                        grid.max.y - grid.min.y, RC_SPAN_MAX_HEIGHT, ch));
 
-    BakeContext ctx;
-    std::vector<unsigned char> areas(static_cast<std::size_t>(triangleCount), RC_NULL_AREA);
-    rcMarkWalkableTriangles(&ctx, std::max(settings.agentMaxSlope, MIN_SLOPE_DEGREES), verts, vertexCount,
-                            tris, triangleCount, areas.data());
-
-    RecastPtr<rcHeightfield> solid(rcAllocHeightfield());
-    if (!solid || !rcCreateHeightfield(&ctx, *solid, width, height, bmin, bmax, cs, ch))
-        return Built::Failure(StepFailed("creating the heightfield", ctx));
-    if (!rcRasterizeTriangles(&ctx, verts, vertexCount, tris, areas.data(), triangleCount, *solid,
-                              walkableClimb))
-        return Built::Failure(StepFailed("rasterising the triangles", ctx));
-    rcFilterLowHangingWalkableObstacles(&ctx, walkableClimb, *solid);
-    rcFilterLedgeSpans(&ctx, walkableHeight, walkableClimb, *solid);
-    rcFilterWalkableLowHeightSpans(&ctx, walkableHeight, *solid);
-
-    RecastPtr<rcCompactHeightfield> compact(rcAllocCompactHeightfield());
-    if (!compact || !rcBuildCompactHeightfield(&ctx, walkableHeight, walkableClimb, *solid, *compact))
-        return Built::Failure(StepFailed("compacting the heightfield", ctx));
-    solid.reset();
-    // The later steps fail on empty input instead of returning an empty mesh.
-    if (compact->spanCount == 0)
-        return Built::Failure(NothingWalkable(settings));
-    if (walkableRadius > 0 && !rcErodeWalkableArea(&ctx, walkableRadius, *compact))
-        return Built::Failure(StepFailed("eroding by the agent radius", ctx));
-    if (!rcBuildDistanceField(&ctx, *compact) ||
-        !rcBuildRegions(&ctx, *compact, 0, MIN_REGION_CELLS, MERGE_REGION_CELLS))
-        return Built::Failure(StepFailed("building regions", ctx));
-
-    RecastPtr<rcContourSet> contours(rcAllocContourSet());
-    if (!contours ||
-        !rcBuildContours(&ctx, *compact, MAX_SIMPLIFICATION_ERROR, static_cast<int>(12.0f / cs), *contours))
-        return Built::Failure(StepFailed("tracing contours", ctx));
-    if (contours->nconts == 0)
-        return Built::Failure(NothingWalkable(settings));
-
-    RecastPtr<rcPolyMesh> polys(rcAllocPolyMesh());
-    if (!polys || !rcBuildPolyMesh(&ctx, *contours, MAX_VERTS_PER_POLY, *polys))
-        return Built::Failure(StepFailed("building polygons", ctx));
-    if (polys->npolys == 0)
-        return Built::Failure(NothingWalkable(settings));
-    RecastPtr<rcPolyMeshDetail> detail(rcAllocPolyMeshDetail());
-    if (!detail || !rcBuildPolyMeshDetail(&ctx, *polys, *compact, cs * 6.0f, ch, *detail))
-        return Built::Failure(StepFailed("building the height detail", ctx));
-    for (int i = 0; i < polys->npolys; ++i)
-        polys->flags[i] = polys->areas[i] == RC_WALKABLE_AREA ? WALKABLE_FLAG : 0;
-
-    dtNavMeshCreateParams params;
-    std::memset(&params, 0, sizeof(params));
-    params.verts = polys->verts;
-    params.vertCount = polys->nverts;
-    params.polys = polys->polys;
-    params.polyAreas = polys->areas;
-    params.polyFlags = polys->flags;
-    params.polyCount = polys->npolys;
-    params.nvp = polys->nvp;
-    params.detailMeshes = detail->meshes;
-    params.detailVerts = detail->verts;
-    params.detailVertsCount = detail->nverts;
-    params.detailTris = detail->tris;
-    params.detailTriCount = detail->ntris;
-    params.walkableHeight = settings.agentHeight;
-    params.walkableRadius = settings.agentRadius;
-    params.walkableClimb = settings.agentMaxClimb;
-    rcVcopy(params.bmin, polys->bmin);
-    rcVcopy(params.bmax, polys->bmax);
-    params.cs = cs;
-    params.ch = ch;
-    params.buildBvTree = true;
-
-    unsigned char* tileData = nullptr;
-    int tileSize = 0;
-    if (!dtCreateNavMeshData(&params, &tileData, &tileSize))
-        return Built::Failure(
-            fmt::format("navigation bake failed while packing {} polygons and {} vertices for Detour; "
-                        "raise NavMeshBuildSettings.cellSize",
-                        polys->npolys, polys->nverts));
-
+    Result<Impl> baked = detail::BakeTile(geometry, settings, grid);
+    if (!baked)
+        return baked.As<std::shared_ptr<NavMeshData>>();
     std::shared_ptr<NavMeshData> data(new NavMeshData());
-    Impl& impl = *data->m_Impl;
-    impl.tile.assign(tileData, tileData + tileSize);
-    dtFree(tileData);
-    impl.settings = settings;
-    impl.polygonCount = polys->npolys;
-    // Polygon corners in world units, as Detour places them (heights up to a cell above the geometry).
-    for (int i = 0; i < polys->nverts; ++i)
-    {
-        const unsigned short* v = &polys->verts[i * 3];
-        const glm::vec3 corner(polys->bmin[0] + v[0] * cs, polys->bmin[1] + v[1] * ch,
-                               polys->bmin[2] + v[2] * cs);
-        impl.boundsMin = i == 0 ? corner : glm::min(impl.boundsMin, corner);
-        impl.boundsMax = i == 0 ? corner : glm::max(impl.boundsMax, corner);
-    }
+    *data->m_Impl = std::move(baked).Value();
     return Built::Success(std::move(data));
 }
 
