@@ -11,7 +11,13 @@ target_link_options(
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/web/src/sdl-library-funcs.json
   "-sEXPORTED_RUNTIME_METHODS=['FS','callMain']" "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/game/assets@/assets"
   "SHELL:--preload-file ${font}@${font}")
+set_property(TARGET tarvix_app APPEND PROPERTY LINK_DEPENDS ${TARVIX_WEB_NAV_JS})
+# The navigation library's WebAssembly build, from its npm package (scripts/web-build installs it).
+set(TARVIX_WEB_NAV_PACKAGE "${PROJECT_SOURCE_DIR}/build-web/npm/node_modules/@recast-navigation/wasm/dist"
+    CACHE PATH "The navigation library's JavaScript and WebAssembly")
 add_custom_target(
-  web_page ALL COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PROJECT_SOURCE_DIR}/web/page/index.html
-                       ${PROJECT_SOURCE_DIR}/web/page/tarvix-page.js ${TARVIX_WEB_PAGE_DIR}/
-  COMMENT "the page's own files")
+  web_page ALL
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PROJECT_SOURCE_DIR}/web/page/index.html
+          ${PROJECT_SOURCE_DIR}/web/page/tarvix-page.js ${TARVIX_WEB_NAV_PACKAGE}/recast-navigation.wasm.js
+          ${TARVIX_WEB_NAV_PACKAGE}/recast-navigation.wasm.wasm ${TARVIX_WEB_PAGE_DIR}/
+  COMMENT "the page's own files and the navigation library")

@@ -1,6 +1,7 @@
 // The page played as a phone would, in headless Chromium with a phone's screen and touch: the
 // splash, the start screen, a tap to start, level 1's first fight drawn through by touch, the
-// success screen, then a reload that keeps the level number. Screenshots of each step go to the
+// success screen, a reload that keeps the level number, then the shop floor opened from the mode
+// strip, walked with the joystick, and its customers walking. Screenshots of each step go to the
 // folder given second. Every frame advances the game by a fixed step, and the test holds the
 // browser's frame loop between its steps, so each finger lands in the frame it names whatever the
 // machine's speed.
@@ -20,6 +21,9 @@ const STEP_FRAMES_LIMIT = 3600; // a step that waits longer than a minute of gam
 const SCALE = Math.min(PHONE.width / 540, PHONE.height / 960);
 const OFFSET = { x: (PHONE.width - 540 * SCALE) / 2, y: (PHONE.height - 960 * SCALE) / 2 };
 const at = (x, y) => ({ x: OFFSET.x + x * SCALE, y: OFFSET.y + y * SCALE });
+// The start screen's mode strip: five buttons 100 wide, 4 apart, centred, their tops 104 down; the
+// shop floor's is the last.
+const SHOP_FLOOR_BUTTON = [270 + 2 * 104, 104 + 28];
 
 const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
 function serve(root) {
@@ -200,6 +204,42 @@ async function main() {
       const level = await page.evaluate(() => storedLevel());
       if (level !== 2) throw new Error(`the stored level after the reload is ${level}, not 2`);
     });
+    // The shop floor: its navigation mesh baked in the browser, the player walked by the joystick
+    // over it, the customers walked by the crowd (the page's navigation figures say how far).
+    const navigation = () => page.evaluate(() => Object.assign({}, Module.tarvixNavigation));
+    await step('shop-floor-open', async () => {
+      await tap(...SHOP_FLOOR_BUTTON);
+      await runFrames(60);
+      await tap(270, 854);
+      await untilTrue(() => Module.tarvixNavigation.bakes > 0, 'navigation mesh baked');
+      await runFrames(60);
+    });
+    await step('shop-floor-walk', async () => {
+      const before = (await navigation()).surfaceMoved;
+      // A thumb down on the floor, pushed up and held there for two seconds.
+      await touch('touchStart', at(270, 640));
+      for (let y = 630; y >= 560; y -= 10) await touch('touchMove', at(270, y));
+      await runFrames(120);
+      await touch('touchEnd');
+      const walked = (await navigation()).surfaceMoved - before;
+      if (walked < 2) throw new Error(`the player walked ${walked.toFixed(2)} over the floor, not 2 or more`);
+      figures.playerWalked = Math.round(walked * 10) / 10;
+    });
+    await step('customers-walk', async () => {
+      await untilTrue(() => Module.tarvixNavigation.agentsAdded >= 2 && Module.tarvixNavigation.crowdWalked > 10,
+                      'two customers walking 10 units');
+      const nav = await navigation();
+      figures.customers = nav.agentsAdded;
+      figures.customersWalked = Math.round(nav.crowdWalked);
+      figures.pathsFound = nav.paths;
+      // The loop runs free for a while: the frames per second of the shop floor in this browser.
+      const before = await frame();
+      const wall = Date.now();
+      await page.evaluate(() => Browser.mainLoop.resume());
+      await page.waitForTimeout(3000);
+      await page.evaluate(() => Browser.mainLoop.pause());
+      figures.shopFloorFps = Math.round(((await frame()) - before) * 10000 / (Date.now() - wall)) / 10;
+    });
   } catch (e) {
     // Reported by its step.
   } finally {
@@ -211,7 +251,7 @@ async function main() {
   const passed = results.filter((r) => r.ok).length;
   const failed = results.length - passed;
   console.log(`web-e2e: ${passed} passed, ${failed} failed`);
-  process.exit(failed === 0 && passed === 8 ? 0 : 1);
+  process.exit(failed === 0 && passed === 11 ? 0 : 1);
 }
 
 main().catch((e) => {

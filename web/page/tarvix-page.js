@@ -1,12 +1,16 @@
 // The page's side of the game: the file system the game saves into (IndexedDB through IDBFS),
-// its write back after each commit and when the page is hidden, sound after the first tap, and
-// the canvas filling the screen.
+// its write back after each commit and when the page is hidden, sound after the first tap, the
+// navigation library started before the game, and the canvas filling the screen.
 'use strict';
 (function () {
   const DATA_DIR = '/data';
   const status = document.getElementById('status');
   const query = new URLSearchParams(location.search);
   const canvas = document.getElementById('canvas');
+
+  // The navigation library is a module of its own: fetched and started beside the game's, and
+  // ready before the game's main runs (a run dependency below). Its calls are in web/nav.
+  const navigation = import('./recast-navigation.wasm.js').then((library) => library.default());
 
   // One write back at a time; a request during one runs once it is done, so the last commit is
   // always written.
@@ -66,6 +70,13 @@
       FS.mount(IDBFS, {}, DATA_DIR);
       // The stored files come back before the game reads or writes any: a write back before this
       // load would delete what IndexedDB holds.
+      addRunDependency('tarvix-navigation');
+      navigation.then(function (recast) {
+        Module.tarvixRecast = recast;
+        removeRunDependency('tarvix-navigation');
+      }, function (error) {
+        Module.setStatus('The game could not load its navigation: ' + error);
+      });
       addRunDependency('tarvix-storage');
       FS.syncfs(true, function (error) {
         if (error) console.error('Storage: the browser storage could not be read: ' + error);
