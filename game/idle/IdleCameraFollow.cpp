@@ -15,7 +15,7 @@ void IdleCameraFollow::Snap()
     if (engine::SceneObject* target = m_Target.Get())
     {
         const glm::vec3 at = target->GetTransform().Position();
-        GetTransform().SetPosition(at + OFFSET);
+        GetTransform().SetPosition(at + Offset());
         GetTransform().LookAt(at + LOOK_AHEAD);
     }
 }
@@ -28,8 +28,8 @@ void IdleCameraFollow::LateUpdate()
     const glm::vec3 at = target->GetTransform().Position();
     const float blend = 1.0f - std::exp(-m_Sharpness * engine::Time::DeltaTime());
     const glm::vec3 position = GetTransform().Position();
-    GetTransform().SetPosition(position + (at + OFFSET - position) * std::clamp(blend, 0.0f, 1.0f));
-    GetTransform().LookAt(GetTransform().Position() - OFFSET + LOOK_AHEAD);
+    GetTransform().SetPosition(position + (at + Offset() - position) * std::clamp(blend, 0.0f, 1.0f));
+    GetTransform().LookAt(GetTransform().Position() - Offset() + LOOK_AHEAD);
 }
 
 } // namespace game

@@ -26,6 +26,10 @@ public:
 
     engine::Weak<engine::SceneObject> m_Target;
     float m_Sharpness = 6.0f; // per second: how quickly it closes the gap
+    float m_Distance = 1.0f;  // times OFFSET: a bigger world is seen from further out
+
+private:
+    glm::vec3 Offset() const { return OFFSET * m_Distance; }
 };
 
 } // namespace game

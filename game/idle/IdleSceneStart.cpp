@@ -23,7 +23,10 @@ void IdleSceneStart::Start()
     player->GetTransform().SetPosition(engine::NavMesh::SamplePosition(start, hit, 2.0f) ? hit.position
                                                                                          : start);
     if (IdleCameraFollow* camera = m_Camera.Get())
+    {
+        camera->m_Distance = shop->m_World.cameraDistance;
         camera->Snap();
+    }
     m_ShopListener = shop->OnShopChanged.Add([this]() { ApplyStackSize(); });
     ApplyStackSize();
     // The goods carried when the game last closed, back in the player's hands.

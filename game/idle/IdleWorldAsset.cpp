@@ -143,6 +143,7 @@ engine::Result<IdleWorldAsset> LoadIdleWorld(const std::filesystem::path& path)
         root.Optional("itemsPerCustomer", world.itemsPerCustomer);
         root.Optional("stackSize", world.stackSize);
         root.Optional("bagStackSize", world.bagStackSize);
+        root.Optional("cameraDistance", world.cameraDistance);
         root.Optional("map", world.map);
         // A tiled world's zones are its map's zone items: it may sell none of its own.
         const auto readZone = [&](engine::AssetReader& entry) { ReadZone(entry, world); };

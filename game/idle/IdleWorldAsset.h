@@ -59,8 +59,9 @@ struct IdleWorldAsset
     int signCustomers = 2; // more at once for each sign bought
     int billValue = 5;     // coins a bill is worth when picked up
     int itemsPerCustomer = 1;
-    int stackSize = 4;    // what the player carries at first
-    int bagStackSize = 8; // with the bag bought
+    int stackSize = 4;           // what the player carries at first
+    int bagStackSize = 8;        // with the bag bought
+    float cameraDistance = 1.0f; // how far out the camera follows the player (1: the usual)
     std::vector<IdleZoneEntry> zones;
     std::vector<IdleChainRule> rules;
 };

@@ -100,6 +100,8 @@ struct Checker
         if (world.bagStackSize < world.stackSize)
             Problem("bagStackSize",
                     fmt::format("{} is below stackSize {}", world.bagStackSize, world.stackSize));
+        if (world.cameraDistance < 0.5f || world.cameraDistance > 3.0f)
+            Problem("cameraDistance", fmt::format("{} is outside 0.5 to 3", world.cameraDistance));
         if (world.itemsPerCustomer < 1)
             Problem("itemsPerCustomer", fmt::format("{} is below 1", world.itemsPerCustomer));
     }
