@@ -1,6 +1,9 @@
 #include "game/idle/IdleSim.h"
 
+#include "Modules/SDK-Module/TarvixSDK.h"
+#include "flow/IGameController.h"
 #include "game/GameSession.h"
+#include "game/idle/sim/IdleMapView.h"
 #include "game/idle/sim/IdlePlay.h"
 #include "game/modes/GameModes.h"
 #include "game/sim/SimOptions.h"
@@ -10,6 +13,14 @@
 
 namespace game
 {
+namespace
+{
+std::string WorldLabel()
+{
+    auto* host = Tarvix::Tech::TarvixSDK::HasInstance() ? Tarvix::Tech::TarvixSDK::Instance() : nullptr;
+    return host && host->Controller() ? host->Controller()->LevelLabel() : "the shop";
+}
+} // namespace
 
 int RunIdleSim(SimContext& context)
 {
@@ -29,9 +40,16 @@ int RunIdleSim(SimContext& context)
     for (int minute = 1; minute <= minutes; ++minute)
         std::cout << play.PlayMinute().Line() << std::endl;
     const IdleShopView& view = play.View();
-    if (options.bot == BotGoal::Win && view.ZonesUnlocked() < view.ZonesTotal())
-        std::fprintf(stderr, "tarvix sim: %d of %d zones bought after %d minutes\n", view.ZonesUnlocked(),
-                     view.ZonesTotal(), minutes);
+    const int tiles = OpenTileCount(view.World());
+    const int tilesTotal = TileCount(view.World());
+    if (options.bot == BotGoal::Win && (view.ZonesUnlocked() < view.ZonesTotal() || tiles < tilesTotal))
+    {
+        const std::string floor =
+            tilesTotal > 0 ? " and " + std::to_string(tiles) + " of " + std::to_string(tilesTotal) + " tiles"
+                           : "";
+        std::fprintf(stderr, "tarvix sim: %s: %d of %d zones%s bought after %d minutes\n",
+                     WorldLabel().c_str(), view.ZonesUnlocked(), view.ZonesTotal(), floor.c_str(), minutes);
+    }
     return 0;
 }
 

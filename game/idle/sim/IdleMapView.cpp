@@ -61,6 +61,12 @@ int OpenTileCount(engine::World& world)
     return map ? map->OpenTileCount() : 0;
 }
 
+int TileCount(engine::World& world)
+{
+    MapManager* map = FindMap(world);
+    return map ? static_cast<int>(map->MapTiles.size()) : 0;
+}
+
 void AddMapZonesOnSale(engine::World& world, std::vector<ZoneOnSale>& zones)
 {
     ForEachZoneItem(world,

@@ -22,6 +22,7 @@ struct TileGroupOnSale
 
 std::vector<TileGroupOnSale> TileGroupsOnSale(engine::World& world);
 int OpenTileCount(engine::World& world);
+int TileCount(engine::World& world);
 
 // The map's zone items, as the zones of the shop they are.
 void AddMapZonesOnSale(engine::World& world, std::vector<ZoneOnSale>& zones);
