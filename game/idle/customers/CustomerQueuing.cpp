@@ -32,7 +32,7 @@ void CustomerQueuing::OnUpdate()
         [this, shop]
         {
             const Till* till = shop->TillOfShop();
-            if (m_Place == 0 && till && till->IsManned())
+            if (m_Place == 0 && till && till->IsOpen())
                 customer->ChangeState<CustomerPaying>();
         });
 }

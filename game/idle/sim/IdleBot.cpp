@@ -24,7 +24,7 @@ float FlatDistance(const glm::vec3& a, const glm::vec3& b)
 } // namespace
 
 IdleBot::IdleBot(engine::World& world, engine::ScriptedFingers& fingers, float stickRadius)
-    : m_View(world), m_Stick(fingers, stickRadius)
+    : m_View(world), m_Stick(fingers, stickRadius), m_Upgrades(world, fingers)
 {
 }
 
@@ -42,6 +42,8 @@ const char* IdleBot::TaskName() const
         return "pay";
     case Task::Tile:
         return "tile";
+    case Task::Upgrade:
+        return "upgrade";
     case Task::None:
         break;
     }
@@ -69,6 +71,15 @@ void IdleBot::Choose(double now)
     {
         m_ZoneId = zones.front().id;
         Begin(Task::Pay, zones.front().position, now);
+        return;
+    }
+    const std::optional<int> saving =
+        zones.empty() ? std::nullopt : std::optional<int>(zones.front().remaining);
+    if (const std::optional<glm::vec3> desk = m_Upgrades.DeskSpot();
+        desk && m_Upgrades.Wanted(now, m_View.Coins(), saving))
+    {
+        m_Upgrades.Begin(now, saving);
+        Begin(Task::Upgrade, *desk, now);
         return;
     }
     const std::vector<glm::vec3> shelves = m_View.ShelfSpots();
@@ -124,6 +135,8 @@ bool IdleBot::Done(double now) const
     }
     case Task::Tile:
         return TileDone(quiet);
+    case Task::Upgrade:
+        return m_Upgrades.Finished();
     case Task::None:
         break;
     }
@@ -167,6 +180,12 @@ void IdleBot::Steer(double now)
         {
             m_ArrivedAt = now;
             m_LastChange = now;
+        }
+        if (m_Task == Task::Upgrade)
+        {
+            m_Stick.Lift(); // the thumb leaves the stick to tap the popup
+            m_Upgrades.Shop(now, m_View.Coins());
+            return;
         }
         m_Stick.Push(glm::vec2(0.0f));
         return;

@@ -3,8 +3,10 @@
 // stack at a supply point, empty it onto the shelves, stand at the till while customers pay, and
 // when the coins cover the cheapest zone or tile group for sale, stand on its pad until it is
 // bought (a tiled world's tile groups: IdleBotTiles.cpp). A task ends
-// when it is done or when nothing has changed for a while (a full shelf, an empty queue).
+// when it is done or when nothing has changed for a while (a full shelf, an empty queue). Now and
+// then it visits the upgrade desk (IdleUpgradeStep.h).
 #include "game/idle/sim/IdleShopView.h"
+#include "game/idle/sim/IdleUpgradeStep.h"
 #include "game/idle/sim/JoystickFinger.h"
 
 #include <glm/glm.hpp>
@@ -38,6 +40,7 @@ private:
         Till,
         Pay,
         Tile, // on a tile group's pad
+        Upgrade,
     };
     void Choose(double now);
     void Begin(Task task, glm::vec3 spot, double now);
@@ -49,6 +52,7 @@ private:
 
     IdleShopView m_View;
     JoystickFinger m_Stick;
+    IdleUpgradeStep m_Upgrades;
     Task m_Task = Task::None;
     glm::vec3 m_Spot{0.0f};
     std::string m_ZoneId;

@@ -28,7 +28,7 @@ std::string IdleMinute::Line() const
            ",\"zones\":" + std::to_string(zones) +
            ",\"customers_served\":" + std::to_string(customersServed) +
            ",\"items_stocked\":" + std::to_string(itemsStocked) + ",\"bills\":" + std::to_string(bills) +
-           ",\"tiles\":" + std::to_string(tiles) + "}";
+           ",\"tiles\":" + std::to_string(tiles) + ",\"upgrades\":" + std::to_string(upgrades) + "}";
 }
 
 IdlePlay::IdlePlay(engine::World& world, engine::HeadlessRunner& runner, BotGoal goal, std::uint32_t seed)
@@ -127,6 +127,7 @@ IdleMinute IdlePlay::Snapshot() const
     m.itemsStocked = m_View.ItemsStocked();
     m.bills = m_View.BillsCollected();
     m.tiles = OpenTileCount(m_World);
+    m.upgrades = m_View.UpgradesBought();
     return m;
 }
 

@@ -30,7 +30,8 @@ struct IdleMinute
     int customersServed = 0;
     int itemsStocked = 0;
     int bills = 0;
-    int tiles = 0; // a tiled world's open tiles
+    int tiles = 0;    // a tiled world's open tiles
+    int upgrades = 0; // upgrade levels bought
 
     std::string Line() const; // the sim's JSON line
 };

@@ -15,6 +15,7 @@
 #include "idlearcade/items/StackingSystem.h"
 #include "idlearcade/zones/ZoneManager.h"
 #include "idlearcade/zones/ZoneUnlockUI.h"
+#include "upgrades/UpgradeManager.h"
 
 namespace game
 {
@@ -133,7 +134,9 @@ std::optional<glm::vec3> IdleShopView::TillSpot() const
     IdleShop* shop = Shop();
     if (!shop || !shop->m_Till)
         return std::nullopt;
-    return shop->m_Till->GetTransform().TransformPoint(TILL_STAND);
+    const Till* till = shop->m_Till->GetComponent<Till>();
+    const bool hired = till && till->m_CashierInterval > 0.0f;
+    return shop->m_Till->GetTransform().TransformPoint(hired ? TILL_STAND_HIRED : TILL_STAND);
 }
 
 int IdleShopView::ItemsStocked() const
@@ -158,6 +161,17 @@ int IdleShopView::BillsCollected() const
     for (const MoneyPile* pile : m_World.FindObjectsAssignableTo<MoneyPile>(true))
         total += pile->BillsCollected();
     return total;
+}
+
+int IdleShopView::UpgradesBought() const
+{
+    const auto found = m_World.FindObjectsOfType<Tarvix::Tech::UpgradeManager>(true);
+    if (found.empty())
+        return 0;
+    int bought = 0;
+    for (std::size_t i = 0; i < Tarvix::Tech::UpgradableNames.size(); ++i)
+        bought += found.front()->GetCurrentLevelForUpgradable(static_cast<Tarvix::Tech::Upgradable>(i)) - 1;
+    return bought;
 }
 
 } // namespace game

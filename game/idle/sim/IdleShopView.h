@@ -48,6 +48,8 @@ public:
     int ItemsStocked() const;
     int CustomersServed() const;
     int BillsCollected() const;
+    // Upgrade levels bought, over every line.
+    int UpgradesBought() const;
 
 private:
     engine::SceneObject* Player() const;

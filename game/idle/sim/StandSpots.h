@@ -10,5 +10,7 @@ namespace game
 inline constexpr glm::vec3 SUPPLY_STAND{0.0f, 0.0f, 1.4f};
 inline constexpr glm::vec3 SHELF_STAND{0.0f, 0.0f, -1.0f};
 inline constexpr glm::vec3 TILL_STAND{0.8f, 0.0f, -1.3f};
+// With a cashier hired the bills pile up while the player is away: further onto the pile's pad.
+inline constexpr glm::vec3 TILL_STAND_HIRED{1.05f, 0.0f, -1.3f};
 
 } // namespace game

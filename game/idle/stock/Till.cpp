@@ -27,6 +27,20 @@ using namespace Tarvix::Tech;
 constexpr float CASHIER_RADIUS = 0.9f;
 const glm::vec3 CASHIER_SPOT(0.0f, 0.0f, -1.3f);
 const glm::vec3 PILE_SPOT(1.9f, 0.0f, -1.0f);
+const glm::vec3 HIRED_CASHIER_SPOT(-1.7f, 0.0f, -0.9f); // beside the player's place, behind the counter
+
+engine::SceneObject* AddHiredCashier(engine::SceneObject& fitting)
+{
+    static const engine::MaterialRef shirt =
+        engine::MakeMaterial("IdleHiredCashier", {0.56f, 0.36f, 0.86f, 1.0f});
+    static const engine::MaterialRef skin =
+        engine::MakeMaterial("IdleHiredCashierSkin", {0.96f, 0.78f, 0.62f, 1.0f});
+    engine::SceneObject* cashier = MakeChild(&fitting, "HiredCashier", HIRED_CASHIER_SPOT);
+    AddVisual(*cashier, "Body", Shape::Capsule, {0.8f, 0.7f, 0.8f}, shirt, {0.0f, 0.7f, 0.0f});
+    AddVisual(*cashier, "Head", Shape::Sphere, glm::vec3(0.55f), skin, {0.0f, 1.65f, 0.0f});
+    cashier->SetActive(false);
+    return cashier;
+}
 
 IS::InteractionZone* AddCashierZone(engine::SceneObject& fitting, TillCounter*& counter,
                                     engine::MeshRenderer*& mat)
@@ -84,7 +98,10 @@ bool Till::IsManned() const
 
 bool Till::ReadyToServe() const
 {
-    return IsManned() && GetWorld().GetTime().time - m_LastServed >= m_ServeInterval;
+    const double since = GetWorld().GetTime().time - m_LastServed;
+    if (IsManned())
+        return since >= m_ServeInterval;
+    return m_CashierInterval > 0.0f && since >= m_CashierInterval;
 }
 
 void Till::AcceptPayment(IdleArcade::MoneyBill& bill)
@@ -99,6 +116,9 @@ void Till::LateUpdate()
 {
     if (engine::MeshRenderer* mat = m_CashierMat.Get())
         mat->sharedMaterial = IsManned() ? StockLook().cashierOpen : StockLook().cashierMat;
+    if (engine::SceneObject* cashier = m_Cashier.Get();
+        cashier && cashier->ActiveSelf() != (m_CashierInterval > 0.0f))
+        cashier->SetActive(m_CashierInterval > 0.0f);
     // A shift is over once the player has left: the cashier's place waits for the next one.
     IS::InteractionZone* zone = m_CashierZone.Get();
     if (zone && zone->CurrentStateId() == IS::InteractionZone::State::ZONE_INTERACTION_END)
@@ -121,6 +141,7 @@ Till* AddTill(engine::SceneObject& fitting, engine::SceneObject* host, int billV
     till->m_Counter = engine::MakeWeak(counter);
     till->m_CashierMat = engine::MakeWeak(mat);
     till->m_Pile = engine::MakeWeak(AddMoneyPile(fitting, billValue));
+    till->m_Cashier = AddHiredCashier(fitting)->Handle();
     return till;
 }
 

@@ -4,7 +4,8 @@
 // stands there, and the zone is sent back to idle after each shift so the next visit counts again.
 // Customers queue in front of the counter; while the till is manned it serves the first of them
 // every m_ServeInterval seconds: that customer hands over a bill (AcceptPayment), which flies onto
-// the money pile beside the counter.
+// the money pile beside the counter. A hired cashier (m_CashierInterval above 0) stands at the
+// counter's side and serves on its own while the player is away, more slowly than the player.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
@@ -41,6 +42,8 @@ public:
     engine::Weak<MoneyPile> m_Pile;
     engine::Weak<engine::MeshRenderer> m_CashierMat; // lit while manned
     float m_ServeInterval = 0.5f;                    // seconds between two customers served
+    float m_CashierInterval = 0.0f;                  // the same for the hired cashier; 0: none hired
+    engine::Weak<engine::SceneObject> m_Cashier;     // shown once hired
     glm::vec3 m_QueueStart{0.0f, 0.0f, 1.5f};        // local: the first customer's place
     glm::vec3 m_QueueStep{0.0f, 0.0f, 1.1f};         // local: from one place in the queue to the next
 
@@ -48,7 +51,10 @@ public:
     // World point of place `index` in the queue (0: at the counter).
     glm::vec3 QueuePosition(int index) const;
     bool IsManned() const;
-    // Manned, and the last customer was served at least m_ServeInterval ago.
+    // Someone serves: the player or a hired cashier.
+    bool IsOpen() const { return IsManned() || m_CashierInterval > 0.0f; }
+    // Manned, and the last customer was served at least m_ServeInterval ago; or, away from it, a
+    // hired cashier's m_CashierInterval ago.
     bool ReadyToServe() const;
     // The first customer's bill: onto the money pile. Counts as a customer served.
     void AcceptPayment(Tarvix::Tech::IdleArcade::MoneyBill& bill);

@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "game/idle/upgrades/UpgradeEffects.h"
 #include "game/idle/upgrades/UpgradePopupTemplates.h"
 #include "game/validate/Validate.h"
 #include "upgrades/UpgradeManager.h"
@@ -49,10 +50,13 @@ std::vector<MultiTabUpgradePanel::TabConfig> ShopFloorTabs()
     staff.Title = "STAFF";
     staff.TabIcon = {"$", COOL};
     // Without levels an item is painted without its per-level icons: it keeps one.
-    MultiTabUpgradePanel::ItemConfig till = Item(Upgradable::CASHIER, "FAST TILL", "serve sooner", {});
+    MultiTabUpgradePanel::ItemConfig till = Item(Upgradable::CASHIER, "FAST TILL", "serves for you", {});
     till.HasMultipleSprites = false;
     till.ItemIcon = {"TILL", COOL};
-    staff.PanelConfig.ItemConfigs = {till};
+    MultiTabUpgradePanel::ItemConfig greeter = Item(GREETER_LINE, "GREETER", "more customers", {});
+    greeter.HasMultipleSprites = false;
+    greeter.ItemIcon = {"HI!", FRESH};
+    staff.PanelConfig.ItemConfigs = {till, greeter};
     return {you, staff};
 }
 

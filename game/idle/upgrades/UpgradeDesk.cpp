@@ -8,6 +8,7 @@
 #include "game/idle/IdleWorldAsset.h"
 #include "game/idle/stock/PlayerPad.h"
 #include "game/idle/upgrades/UpgradeEffects.h"
+#include "game/idle/upgrades/UpgradePop.h"
 #include "game/templates/Visuals.h"
 #include "upgrades/UpgradeManager.h"
 #include "upgrades/idlearcade/MultiTabUpgradePanel.h"
@@ -83,7 +84,9 @@ engine::SceneObject* BuildUpgradeDesk(engine::SceneObject& root, IdleShop& shop)
     AddVisual(*desk, "Arrow", Shape::Box, {0.5f, 0.5f, 0.5f}, deskLook, {0.0f, 1.5f, 1.45f});
     auto* component = desk->AddComponent<UpgradeDesk>();
     component->m_Pad = engine::WeakOf(AddPlayerPad(*desk, PAD_SIZE, glm::vec3(0.0f)));
-    desk->AddComponent<UpgradeEffects>()->m_Shop = engine::WeakOf(&shop);
+    auto* effects = desk->AddComponent<UpgradeEffects>();
+    effects->m_Shop = engine::WeakOf(&shop);
+    effects->m_Pop = engine::WeakOf(BuildUpgradePop(root.GetWorld()));
     return desk;
 }
 

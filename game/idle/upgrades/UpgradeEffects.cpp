@@ -1,43 +1,63 @@
 #include "game/idle/upgrades/UpgradeEffects.h"
 
+#include "Modules/SDK-Module/Managers/SoundManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "game/idle/IdlePlayerTemplate.h"
 #include "game/idle/IdleShop.h"
+#include "game/idle/customers/ShopCustomerManager.h"
 #include "game/idle/stock/Till.h"
+#include "game/idle/upgrades/UpgradePop.h"
 #include "input/NavmeshBasedMovementHandler.h"
 #include "upgrades/UpgradeManager.h"
+
+#include <string>
 
 namespace game
 {
 namespace
 {
-Tarvix::Tech::UpgradeManager* FindUpgrades(engine::World& world)
+using Tarvix::Tech::Upgradable;
+
+Tarvix::Tech::UpgradeManager* FindFloorUpgrades(engine::World& world)
 {
     const auto found = world.FindObjectsOfType<Tarvix::Tech::UpgradeManager>();
     return found.empty() ? nullptr : found.front();
 }
+
+float UpgradeGain(float perLevel, int levels)
+{
+    return 1.0f + perLevel * static_cast<float>(levels);
+}
 } // namespace
 
-int IdleUpgradeLevel(engine::World& world, Tarvix::Tech::Upgradable line)
+int IdleUpgradeLevel(engine::World& world, Upgradable line)
 {
-    const Tarvix::Tech::UpgradeManager* upgrades = FindUpgrades(world);
+    const Tarvix::Tech::UpgradeManager* upgrades = FindFloorUpgrades(world);
     return upgrades ? upgrades->GetCurrentLevelForUpgradable(line) : 1;
 }
 
 void UpgradeEffects::Start()
 {
-    m_Upgrades = engine::WeakOf(FindUpgrades(GetWorld()));
+    m_Upgrades = engine::WeakOf(FindFloorUpgrades(GetWorld()));
     if (engine::SceneObject* player = GetWorld().FindObjectByName(IDLE_PLAYER_NAME))
         m_Movement = engine::WeakOf(player->GetComponent<Tarvix::Tech::NavmeshBasedMovementHandler>());
-    if (IdleShop* shop = m_Shop.Get(); shop && shop->m_Till)
+    IdleShop* shop = m_Shop.Get();
+    if (shop && shop->m_Till)
         m_Till = engine::WeakOf(shop->m_Till.Get()->GetComponent<Till>());
     if (auto* movement = m_Movement.Get())
         m_BaseWalkSpeed = movement->m_MoveSpeed;
     if (Till* till = m_Till.Get())
         m_BaseServeInterval = till->m_ServeInterval;
+    if (ShopCustomerManager* customers = shop ? shop->m_Customers.Get() : nullptr)
+        m_BaseCheckInterval = customers->m_CheckInterval;
     if (auto* upgrades = m_Upgrades.Get())
-        m_Listener = upgrades->OnUpgrade.Add([this](Tarvix::Tech::Upgradable, int) { Apply(); });
+        m_Listener = upgrades->OnUpgrade.Add(
+            [this](Upgradable line, int level)
+            {
+                Apply();
+                Announce(line, level);
+            });
     Apply();
 }
 
@@ -49,21 +69,53 @@ void UpgradeEffects::OnDestroy()
 
 void UpgradeEffects::Apply()
 {
-    using Tarvix::Tech::Upgradable;
     const auto* upgrades = m_Upgrades.Get();
     if (!upgrades)
         return;
     const auto above = [upgrades](Upgradable line)
     { return upgrades->GetCurrentLevelForUpgradable(line) - 1; };
-    if (IdleShop* shop = m_Shop.Get())
+    IdleShop* shop = m_Shop.Get();
+    if (shop)
         shop->SetStackBonus(above(Upgradable::STACK_SIZE) * STACK_PER_LEVEL);
     if (auto* movement = m_Movement.Get())
-        movement->m_MoveSpeed =
-            m_BaseWalkSpeed * (1.0f + WALK_GAIN_PER_LEVEL * static_cast<float>(above(Upgradable::PLAYER)));
+        movement->m_MoveSpeed = m_BaseWalkSpeed * UpgradeGain(WALK_GAIN_PER_LEVEL, above(Upgradable::PLAYER));
     if (Till* till = m_Till.Get())
-        till->m_ServeInterval =
-            m_BaseServeInterval /
-            (1.0f + SERVE_GAIN_PER_LEVEL * static_cast<float>(above(Upgradable::CASHIER)));
+    {
+        const int cashier = above(Upgradable::CASHIER);
+        till->m_ServeInterval = m_BaseServeInterval / UpgradeGain(SERVE_GAIN_PER_LEVEL, cashier);
+        till->m_CashierInterval =
+            cashier > 0 ? HIRED_CASHIER_INTERVAL / UpgradeGain(SERVE_GAIN_PER_LEVEL, cashier - 1) : 0.0f;
+    }
+    if (ShopCustomerManager* customers = shop ? shop->m_Customers.Get() : nullptr)
+        customers->m_CheckInterval =
+            m_BaseCheckInterval / UpgradeGain(GREET_GAIN_PER_LEVEL, above(GREETER_LINE));
+}
+
+void UpgradeEffects::Announce(Upgradable line, int level)
+{
+    Tarvix::Tech::SoundManager::TryPlayAudio(Tarvix::Tech::Bindings::Sounds::Coin);
+    UpgradePop* pop = m_Pop.Get();
+    engine::SceneObject* player = GetWorld().FindObjectByName(IDLE_PLAYER_NAME);
+    const IdleShop* shop = m_Shop.Get();
+    if (!pop || !player || !shop)
+        return;
+    switch (line)
+    {
+    case Upgradable::STACK_SIZE:
+        pop->Show("STACK " + std::to_string(shop->PlayerStackSize()), *player);
+        return;
+    case Upgradable::PLAYER:
+        pop->Show("+SPEED", *player);
+        return;
+    case Upgradable::CASHIER:
+        if (Till* till = m_Till.Get())
+            pop->Show(level == 2 ? "CASHIER HIRED" : "FASTER TILL", till->GetSceneObject());
+        return;
+    default:
+        if (line == GREETER_LINE)
+            pop->Show("+CUSTOMERS", *player);
+        return;
+    }
 }
 
 } // namespace game

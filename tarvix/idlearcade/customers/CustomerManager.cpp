@@ -52,7 +52,7 @@ engine::Routine CustomerManager::SpawnChecks()
     while (true)
     {
         CheckAndSpawnCustomer();
-        co_await engine::WaitForSeconds{CHECK_INTERVAL};
+        co_await engine::WaitForSeconds{m_CheckInterval};
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The level's customers: taken from the pool "IACustomer" at a spawn point, given back to it when
 // they leave. Once the zones are ready (OnZoneManagerInitialized) it runs CheckAndSpawnCustomer
-// 2 s later and then every 4 s of game time; what that check does is the game's (a subclass).
+// 2 s later and then every m_CheckInterval (4 s) of game time; what that check does is the game's
+// (a subclass). The game may shorten the interval while the checks run (an upgrade).
 #include "Modules/SDK-Module/IManager.h"
 
 #include "engine/core/Component.h"
@@ -50,6 +51,7 @@ public:
     // ---- Editor-set ----
     std::vector<engine::Weak<engine::SceneObject>> m_SpawnPoints;
     std::vector<engine::Weak<engine::SceneObject>> m_ExitPoints; // for the customers' states
+    float m_CheckInterval = CHECK_INTERVAL;                      // seconds of game time
 
 private:
     void OnZoneManagerInitialized(const std::any& data);

@@ -1,0 +1,40 @@
+#pragma once
+// A short word over the thing an upgrade changed ("+SPEED" over the player, "FASTER TILL" over the
+// till): it rises and fades for a moment. It draws above the upgrade popups, which cover the player
+// while they are open.
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+#include <string>
+
+namespace engine
+{
+class SceneObject;
+class Text;
+class World;
+} // namespace engine
+
+namespace game
+{
+
+class UpgradePop : public engine::Component
+{
+public:
+    static constexpr float SHOW_SECONDS = 1.4f;
+    static constexpr float RISE = 1.2f; // world units over the whole pop
+
+    void Show(const std::string& text, engine::SceneObject& over);
+    void Update() override;
+    bool IsShowing() const;
+    std::string Text() const;
+
+    engine::Weak<engine::Text> m_Label;
+
+private:
+    float m_Left = 0.0f;
+};
+
+// The pop's canvas and label, hidden until a purchase.
+UpgradePop* BuildUpgradePop(engine::World& world);
+
+} // namespace game
