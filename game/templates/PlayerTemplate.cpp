@@ -19,8 +19,8 @@ namespace game
 {
 namespace
 {
-engine::Rigidbody* AddLimb(engine::SceneObject& root, const char* name, const glm::vec3& position,
-                           const glm::vec3& size, engine::SceneObject*& limb)
+engine::Rigidbody* AddPlayerLimb(engine::SceneObject& root, const char* name, const glm::vec3& position,
+                                 const glm::vec3& size, engine::SceneObject*& limb)
 {
     limb = MakeChild(&root, name, position);
     limb->SetLayer(Layers::PLAYER_LIMBS);
@@ -72,9 +72,10 @@ engine::SceneObject* BuildPlayerCharacter(engine::World& world, const glm::vec3&
     engine::SceneObject* hip = nullptr;
     engine::SceneObject* spine = nullptr;
     engine::SceneObject* head = nullptr;
-    engine::Rigidbody* hipBody = AddLimb(*root, "Hip", {0.0f, 0.45f, 0.0f}, {0.55f, 0.7f, 0.4f}, hip);
-    engine::Rigidbody* spineBody = AddLimb(*root, "Spine", {0.0f, 1.15f, 0.0f}, {0.55f, 0.6f, 0.4f}, spine);
-    engine::Rigidbody* headBody = AddLimb(*root, "Head", {0.0f, 1.76f, 0.0f}, glm::vec3(0.4f), head);
+    engine::Rigidbody* hipBody = AddPlayerLimb(*root, "Hip", {0.0f, 0.45f, 0.0f}, {0.55f, 0.7f, 0.4f}, hip);
+    engine::Rigidbody* spineBody =
+        AddPlayerLimb(*root, "Spine", {0.0f, 1.15f, 0.0f}, {0.55f, 0.6f, 0.4f}, spine);
+    engine::Rigidbody* headBody = AddPlayerLimb(*root, "Head", {0.0f, 1.76f, 0.0f}, glm::vec3(0.4f), head);
     engine::MeshRenderer* bodyMesh = AddVisual(*spine, "Body", Shape::Capsule, {0.75f, 1.5f, 0.55f},
                                                Materials().player, {0.0f, -0.35f, 0.0f});
     engine::MeshRenderer* headMesh =
