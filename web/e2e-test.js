@@ -231,7 +231,7 @@ async function main() {
       const nav = await navigation();
       figures.customers = nav.agentsAdded;
       figures.customersWalked = Math.round(nav.crowdWalked);
-      figures.pathsFound = nav.paths;
+      figures.navigationHeapBytes = await page.evaluate(() => Module.tarvixRecast.HEAPU8.length);
       // The loop runs free for a while: the frames per second of the shop floor in this browser.
       const before = await frame();
       const wall = Date.now();

@@ -2,11 +2,11 @@
 // (keyed by the C++ object's address), and the copies between the game's heap and the library's.
 // The library is a module of its own, loaded by the page before the game starts (tarvix-page.js).
 mergeInto(LibraryManager.library, {
-  // What navigation did so far, for the page's test to read: meshes baked, paths found, agents
-  // added to a crowd, the distance the crowds walked and the surface moves made (world units).
+  // What navigation did so far, for the page's test to read: meshes baked, agents added to a
+  // crowd, the distance the crowds walked and the surface moves made (world units).
   $TarvixNav__postset: "Module['tarvixNavigation'] = TarvixNav.stats;",
   $TarvixNav: {
-    stats: { bakes: 0, paths: 0, agentsAdded: 0, crowdWalked: 0, surfaceMoved: 0 },
+    stats: { bakes: 0, agentsAdded: 0, crowdWalked: 0, surfaceMoved: 0 },
     objects: {},
     scratch: null,
     lib: function () {

@@ -50,7 +50,6 @@ mergeInto(LibraryManager.library, {
     var count = Math.min(s.polys.get_size(), maxPath);
     TarvixNav.drain(s.polys, HEAPU32, R.HEAPU32, path, count, 4);
     HEAP32[pathCount >> 2] = count;
-    TarvixNav.stats.paths++;
     return status;
   },
 
