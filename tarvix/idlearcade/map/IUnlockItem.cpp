@@ -50,8 +50,10 @@ void IUnlockItem::HandleUnlock()
 {
     ChangeState(State::AVAILABLE);
     OnUnlock();
+    // Only a hidden item goes on sale: one bought already (on sale from the start, or through
+    // another chain) stays open.
     for (const engine::Weak<IUnlockItem>& dependent : DependentItemsToNotifyOnUnlock)
-        if (IUnlockItem* item = dependent.Get())
+        if (IUnlockItem* item = dependent.Get(); item && item->CurrentState() == State::HIDDEN)
             item->ChangeState(State::AVAILABLE_FOR_UNLOCK);
     for (const engine::Weak<IZoneItem>& zone : ZoneItems)
         if (IZoneItem* item = zone.Get(); item && !item->ZoneManualUnlock)

@@ -37,7 +37,8 @@ public:
     void InitDefailtState();
     // Opens the item and puts its zone items on sale.
     void HandleMarkAvailableAtStart();
-    // The item has been paid for: it opens, its dependants and non-manual zone items go on sale.
+    // The item has been paid for: it opens, its hidden dependants and non-manual zone items go on
+    // sale.
     void HandleUnlock();
 
     // ---- Set by the map build ----

@@ -219,4 +219,37 @@ TEST(MapRuntime, TheMainPlayerSteppingOnAndOffThePadPaysAndStoresTheRest)
     EXPECT_EQ(map.Coins(), 10);
 }
 
+// Two groups on sale from the start, the second also chained to the first: bought second first, it
+// stays open when the first's chain offers it again (its pad was spent: on sale again, it would be
+// a floor that vanished for good).
+TEST(MapRuntime, AGroupBoughtOutOfItsChainsOrderStaysOpen)
+{
+    tests::TempDir dir;
+    MapPicture picture;
+    picture.file = "row.png";
+    picture.width = 3;
+    picture.height = 1;
+    for (int i = 0; i < 3; ++i)
+        picture.rgba.insert(picture.rgba.end(), Floor.begin(), Floor.end());
+    MapObject data;
+    data.file = "row.json";
+    data.Spacing = 4.0f;
+    data.ColorSettings = {{Floor, "Floor", "Grass"}};
+    data.TileUnlockSettings = {{{1}, 10, 0, false, {}, {}, {}, {}}, {{2}, 10, 1, false, {}, {}, {}, {}}};
+    data.TileToBeAvailableAtStart = {0};
+    engine::Result<MapLayout> layout = MakeMap(picture, data);
+    ASSERT_TRUE(layout.Ok()) << layout.Error();
+    TestHost host(dir.Path());
+    MapManager* manager = BuildMap(*layout, *host.world.CreateObject("Level"), MapParts{});
+    host.runner.Run(1);
+    MapTile& second = *manager->MapTiles[2].Get();
+    ASSERT_EQ(second.CurrentState(), S::AVAILABLE_FOR_UNLOCK);
+    second.UnlockTrigger->TriggerUnlock();
+    manager->MapTiles[1]->UnlockTrigger->TriggerUnlock();
+    EXPECT_EQ(manager->MapTiles[1]->CurrentState(), S::AVAILABLE);
+    EXPECT_EQ(second.CurrentState(), S::AVAILABLE);
+    EXPECT_TRUE(second.DisplayObject->ActiveSelf());
+    EXPECT_FALSE(second.UnlockTrigger->GetSceneObject().ActiveSelf());
+}
+
 } // namespace map_runtime_test
