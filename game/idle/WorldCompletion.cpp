@@ -67,29 +67,56 @@ bool WorldCompletion::IsWorldComplete(engine::World& world)
 
 void WorldCompletion::Update()
 {
-    if (!m_Shown && IsWorldComplete(GetWorld()) && HasNextWorld())
-        Show();
+    if (m_Shown)
+        return;
+    const bool complete = IsWorldComplete(GetWorld());
+    if (!m_Checked)
+    {
+        m_Checked = true;
+        m_CompleteAtLoad = complete;
+    }
+    if (!complete)
+        return;
+    if (HasNextWorld())
+        Show(true);
+    else if (!m_CompleteAtLoad)
+        Show(false);
 }
 
-void WorldCompletion::Show()
+void WorldCompletion::Show(bool nextWorld)
 {
     m_Shown = true;
     if (engine::SceneObject* panel = m_Panel.Get())
         panel->SetActive(true);
     Tarvix::Tech::SoundManager::TryPlayAudio(Tarvix::Tech::Bindings::Sounds::Win);
-    if (engine::Button* button = m_NextButton.Get())
-        m_ClickToken = button->OnClick.Add(
+    engine::Button* next = m_NextButton.Get();
+    engine::Button* keep = m_KeepPlayingButton.Get();
+    if (next)
+        next->GetSceneObject().SetActive(nextWorld);
+    if (keep)
+        keep->GetSceneObject().SetActive(!nextWorld);
+    if (next && nextWorld)
+        m_NextToken = next->OnClick.Add(
             []
             {
                 if (IdleArcadeController* controller = Controller())
                     controller->GoToNextLevel();
+            });
+    if (keep && !nextWorld)
+        m_KeepToken = keep->OnClick.Add(
+            [this]
+            {
+                if (engine::SceneObject* panel = m_Panel.Get())
+                    panel->SetActive(false);
             });
 }
 
 void WorldCompletion::OnDestroy()
 {
     if (engine::Button* button = m_NextButton.Get())
-        button->OnClick.Remove(m_ClickToken);
+        button->OnClick.Remove(m_NextToken);
+    if (engine::Button* button = m_KeepPlayingButton.Get())
+        button->OnClick.Remove(m_KeepToken);
 }
 
 WorldCompletion* BuildWorldCompletion(engine::SceneObject& parent)
@@ -104,10 +131,13 @@ WorldCompletion* BuildWorldCompletion(engine::SceneObject& parent)
                   {{0.5f, 0.41f}, {0, 0}, {420, 40}}, 26);
     engine::Button* next = ui::MakeButton(world, panel, IDLE_NEXT_WORLD_BUTTON, "NEXT WORLD",
                                           {{0.5f, 0.50f}, {0, 0}, {320, 96}});
+    engine::Button* keep = ui::MakeButton(world, panel, IDLE_KEEP_PLAYING_BUTTON, "KEEP PLAYING",
+                                          {{0.5f, 0.50f}, {0, 0}, {320, 96}});
     panel->SetActive(false);
     auto* completion = canvas->AddComponent<WorldCompletion>();
     completion->m_Panel = panel->Handle();
     completion->m_NextButton = engine::WeakOf(next);
+    completion->m_KeepPlayingButton = engine::WeakOf(keep);
     return completion;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The end of a world: once every zone (and, in a tiled world, every tile and zone item) is open, a
-// panel says so and its NEXT WORLD button has the controller load the next world. The last world
-// has no panel: its shop simply keeps running.
+// panel says so and its NEXT WORLD button has the controller load the next world (also when the
+// game opens on a completed world). In the last world the panel comes once, as the last thing is
+// bought, with KEEP PLAYING: the shop goes on running.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
@@ -16,6 +17,7 @@ namespace game
 {
 
 inline constexpr const char* IDLE_NEXT_WORLD_BUTTON = "NextWorld";
+inline constexpr const char* IDLE_KEEP_PLAYING_BUTTON = "KeepPlaying";
 
 class WorldCompletion : public engine::Component
 {
@@ -28,12 +30,16 @@ public:
 
     engine::Weak<engine::SceneObject> m_Panel; // shown once the world is complete
     engine::Weak<engine::Button> m_NextButton;
+    engine::Weak<engine::Button> m_KeepPlayingButton;
 
 private:
-    void Show();
+    void Show(bool nextWorld);
 
     bool m_Shown = false;
-    int m_ClickToken = 0;
+    bool m_Checked = false;
+    bool m_CompleteAtLoad = false;
+    int m_NextToken = 0;
+    int m_KeepToken = 0;
 };
 
 // The panel (hidden) and its watcher under `parent`.

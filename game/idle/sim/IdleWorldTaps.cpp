@@ -27,6 +27,8 @@ bool IdleWorldTaps::Act()
 {
     if (m_MovesOn && TapIfShown(IDLE_NEXT_WORLD_BUTTON))
         return true;
+    if (TapIfShown(IDLE_KEEP_PLAYING_BUTTON))
+        return true;
     // The greeting covers the start screen: it goes first.
     if (TapIfShown(IDLE_NEW_WORLD_BUTTON))
         return true;

@@ -1,7 +1,8 @@
 #pragma once
 // How the shop floor's players get from one world to the next through its screens: NEXT WORLD on
 // the completed world's panel (only a player who means to move on presses it), then LET'S GO on the
-// new world's greeting and TAP TO START, each after a person's reaction time.
+// new world's greeting and TAP TO START; and KEEP PLAYING when the last world is complete. Each
+// after a person's reaction time.
 #include <string>
 
 namespace engine

@@ -8,19 +8,25 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIFind.h"
 #include "flow/IGameController.h"
 #include "game/GameSession.h"
 #include "game/idle/IdleLevel.h"
+#include "game/idle/ShopZone.h"
+#include "game/idle/WorldCompletion.h"
+#include "game/idle/map/ShopZoneItem.h"
 #include "game/idle/sim/IdlePlay.h"
 #include "game/scenes/FirstScene.h"
 #include "idlearcade/map/MapManager.h"
 #include "idlearcade/map/MapTile.h"
+#include "idlearcade/map/MapTileUnlockTrigger.h"
 #include "idlearcade/world/NewWorldPopup.h"
 #include "idlearcade/zones/ZoneManager.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace world_two_test
@@ -79,6 +85,42 @@ struct WorldRun
         wallet->SetCurrencyCount(Tarvix::Tech::Bindings::Currency::Coin, 400);
     }
 
+    // Into world 2 through world 1's end, as the bot plays it.
+    void ReachWorldTwo()
+    {
+        ASSERT_TRUE(play.Start());
+        BuyAllButTheLastZone();
+        ASSERT_TRUE(play.PlayUntil([&] { return Map() && play.View().Ready(); }, 60 * 60));
+    }
+    // Every tile and zone item of world 2 open but the dearest group's, and the coins for that one.
+    void BuyAllButTheLastGroup()
+    {
+        std::vector<Tarvix::Tech::IdleArcade::MapTileUnlockTrigger*> pads =
+            session.World().FindObjectsAssignableTo<Tarvix::Tech::IdleArcade::MapTileUnlockTrigger>(true);
+        auto* last = *std::max_element(pads.begin(), pads.end(),
+                                       [](const auto* a, const auto* b)
+                                       { return a->BaseUnlockCost < b->BaseUnlockCost; });
+        for (const auto& tile : Map()->MapTiles)
+            if (std::none_of(last->ItemsToUnlock.begin(), last->ItemsToUnlock.end(),
+                             [&](const auto& item) { return item.Get() == tile.Get(); }))
+                tile->HandleUnlock();
+        Map()->RebuildNavigation();
+        for (int round = 0; round < 2; ++round) // the sign goes on sale once its shelf is open
+        {
+            runner.Run(2);
+            for (const auto& tile : Map()->MapTiles)
+                for (const auto& item : tile->ZoneItems)
+                    if (auto* zone = dynamic_cast<game::ShopZoneItem*>(item.Get())->Zone();
+                        zone->CurrentZoneState() == Tarvix::Tech::IZone::States::AVAILABLE_FOR_UNLOCK)
+                        zone->MarkUnlock();
+        }
+        runner.Run(2);
+        Tarvix::Tech::CurrencyManager* wallet = nullptr;
+        Host().TryGetManager(wallet);
+        wallet->SetCurrencyCount(Tarvix::Tech::Bindings::Currency::Coin, last->BaseUnlockCost + 10);
+    }
+    bool Shown(const char* button) { return engine::FindButtonCenter(session.World(), button).has_value(); }
+
     game::GameSession session;
     engine::HeadlessRunner runner;
     game::IdlePlay play;
@@ -130,9 +172,7 @@ TEST(WorldTwoTest, TheMonkeyNeverStopsTheTiledShop)
     tests::TempDir dir;
     {
         WorldRun run(dir.Path(), game::BotGoal::Win);
-        ASSERT_TRUE(run.play.Start());
-        run.BuyAllButTheLastZone();
-        ASSERT_TRUE(run.play.PlayUntil([&] { return run.Map() && run.play.View().Ready(); }, 60 * 60));
+        run.ReachWorldTwo();
     }
     WorldRun run(dir.Path(), game::BotGoal::Monkey);
     ASSERT_TRUE(run.play.Start());
@@ -141,6 +181,27 @@ TEST(WorldTwoTest, TheMonkeyNeverStopsTheTiledShop)
         run.play.PlayMinute();
     EXPECT_TRUE(run.play.View().Ready());
     EXPECT_GE(run.play.View().Coins(), 0);
+}
+
+TEST(WorldTwoTest, TheLastGroupBoughtCompletesTheLastWorldAndTheShopKeepsRunning)
+{
+    tests::TempDir dir;
+    WorldRun run(dir.Path(), game::BotGoal::Win);
+    run.ReachWorldTwo();
+    ASSERT_TRUE(run.play.PlayUntil([&] { return !run.GreetingShown(); }, 600));
+    run.BuyAllButTheLastGroup();
+    EXPECT_FALSE(game::WorldCompletion::IsWorldComplete(run.session.World()));
+    ASSERT_TRUE(run.play.PlayUntil([&] { return run.Shown(game::IDLE_KEEP_PLAYING_BUTTON); }, 60 * 120))
+        << "the last group was never bought";
+    EXPECT_TRUE(game::WorldCompletion::IsWorldComplete(run.session.World()));
+    EXPECT_FALSE(run.Shown(game::IDLE_NEXT_WORLD_BUTTON)); // there is no world 3
+    // Pressed by the bot's finger, the panel goes and the shop goes on earning.
+    ASSERT_TRUE(run.play.PlayUntil([&] { return !run.Shown(game::IDLE_KEEP_PLAYING_BUTTON); }, 120));
+    const int bills = run.play.View().BillsCollected();
+    const game::IdleMinute later = run.play.PlayMinute();
+    EXPECT_GT(later.bills, bills);
+    EXPECT_EQ(later.tiles, static_cast<int>(run.Map()->MapTiles.size()));
+    EXPECT_EQ(run.WorldNumber(), 2);
 }
 
 } // namespace world_two_test
