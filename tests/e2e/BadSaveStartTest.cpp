@@ -1,6 +1,7 @@
 // The built `tarvix sim` started on save folders that once crashed, hung or misled the game: each starts,
 // plays its level from the defaults of what was bad, keeps the bad file aside, and saves again; nothing
 // outside the folder is touched.
+#include "support/RunCommand.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -20,19 +21,13 @@ namespace
 // Runs the sim for one won level on `dir`; returns its exit code and its one line (null if none).
 int PlayOneLevel(const std::filesystem::path& dir, nlohmann::json& line)
 {
-    const std::string command = "timeout 60 " + std::string(TARVIX_BINARY_DIR) +
-                                "/bin/tarvix sim --levels 1 --bot win --save-dir " + dir.string() +
-                                " 2>/dev/null";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
-        return -1;
     std::string out;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe))
-        out += buffer.data();
-    const int status = ::pclose(pipe);
+    const int code = tests::RunCommand(
+        "timeout 60 " + tests::TarvixCommand("sim --levels 1 --bot win --save-dir " + dir.string()) +
+            " 2>/dev/null",
+        out);
     line = out.empty() ? nlohmann::json() : nlohmann::json::parse(out.substr(0, out.find('\n')));
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return code;
 }
 
 std::string Text(const std::filesystem::path& path)

@@ -1,4 +1,6 @@
 // The built command refuses a --scene it cannot start at, naming the scenes it can.
+#include "support/RunCommand.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -10,16 +12,7 @@ namespace
 // Exit code and standard error of the built command.
 int RunTarvixForErrors(const std::string& args, std::string& errors)
 {
-    const std::string command = std::string(TARVIX_BINARY_DIR) + "/bin/tarvix " + args + " 2>&1 >/dev/null";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
-        return -1;
-    std::array<char, 4096> buffer{};
-    errors.clear();
-    while (std::fgets(buffer.data(), buffer.size(), pipe))
-        errors += buffer.data();
-    const int status = ::pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return tests::RunCommand(tests::TarvixCommand(args) + " 2>&1 >/dev/null", errors);
 }
 
 TEST(SceneNameMessage, AWrongSceneIsRefusedWithTheScenesThereAre)

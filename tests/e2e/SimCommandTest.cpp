@@ -1,5 +1,6 @@
 // The built `tarvix sim` command: one JSON line per level, runs that go on from the stored record,
 // and the exit code for arguments it cannot play.
+#include "support/RunCommand.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -17,26 +18,12 @@ namespace
 // asked for, after it).
 int RunTarvix(const std::string& args, std::string& out, bool withErrors = false)
 {
-    const std::string command =
-        std::string(TARVIX_BINARY_DIR) + "/bin/tarvix " + args + (withErrors ? " 2>&1" : " 2>/dev/null");
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
-        return -1;
-    std::array<char, 4096> buffer{};
-    out.clear();
-    while (std::fgets(buffer.data(), buffer.size(), pipe))
-        out += buffer.data();
-    const int status = ::pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return tests::RunCommand(tests::TarvixCommand(args) + (withErrors ? " 2>&1" : " 2>/dev/null"), out);
 }
 
 std::vector<nlohmann::ordered_json> Lines(const std::string& out)
 {
-    std::vector<nlohmann::ordered_json> lines;
-    std::istringstream in(out);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(nlohmann::ordered_json::parse(line));
-    return lines;
+    return tests::JsonLines<nlohmann::ordered_json>(out);
 }
 
 std::vector<std::string> Keys(const nlohmann::ordered_json& line)

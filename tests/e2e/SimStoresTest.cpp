@@ -2,6 +2,7 @@
 // own exit code and a reason on stderr; a damaged analytics log is set aside and no earlier
 // session's events are reported.
 #include "e2e/PlaySupport.h"
+#include "support/RunCommand.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -30,14 +31,7 @@ SimRun RunShell(const std::string& shell, const tests::TempDir& scratch)
     const std::string command = "TARVIX='" + std::string(TARVIX_BINARY_DIR) + "/bin/tarvix' sh -c '" + shell +
                                 "' 2>'" + errFile.string() + "'";
     SimRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe))
-        run.out += buffer.data();
-    const int status = ::pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.exitCode = tests::RunCommand(command, run.out);
     std::ifstream err(errFile);
     run.err.assign(std::istreambuf_iterator<char>(err), {});
     return run;
@@ -45,11 +39,7 @@ SimRun RunShell(const std::string& shell, const tests::TempDir& scratch)
 
 std::vector<nlohmann::json> LevelLines(const std::string& out)
 {
-    std::vector<nlohmann::json> lines;
-    std::istringstream in(out);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(nlohmann::json::parse(line));
-    return lines;
+    return tests::JsonLines<nlohmann::json>(out);
 }
 
 // A private mount namespace lets the test mount a small file system without privileges.

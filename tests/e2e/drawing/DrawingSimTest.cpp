@@ -1,6 +1,7 @@
 // `tarvix sim --mode drawing` over every shipped level: the winning player wins each, the losing
 // player loses each to a fall, and the monkey ends each (won or lost, never stuck) in time.
 #include "game/drawing/DrawingLevel.h"
+#include "support/RunCommand.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -16,20 +17,13 @@ namespace DrawingSimTestLocal
 {
 int RunDrawingSim(const std::string& args, std::vector<nlohmann::json>& lines)
 {
-    const std::string command =
-        std::string(TARVIX_BINARY_DIR) + "/bin/tarvix sim --mode drawing " + args + " 2>/dev/null";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
-        return -1;
-    std::array<char, 4096> buffer{};
     std::string out;
-    while (std::fgets(buffer.data(), buffer.size(), pipe))
-        out += buffer.data();
-    const int status = ::pclose(pipe);
-    std::istringstream in(out);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(nlohmann::json::parse(line));
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const int code =
+        tests::RunCommand(tests::TarvixCommand("sim --mode drawing " + args) + " 2>/dev/null", out);
+    const std::vector<nlohmann::json> read = tests::JsonLines<nlohmann::json>(out);
+    lines.insert(lines.end(), read.begin(), read.end()); // a run's lines follow the earlier runs'
+
+    return code;
 }
 
 int ShippedLevels()

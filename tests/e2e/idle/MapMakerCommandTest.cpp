@@ -1,5 +1,6 @@
 // The built `tarvix mapmaker` command: a level configuration written from a picture, bad input
 // refused with exit 1 and nothing half-written, hand placements copied back into the map data.
+#include "support/RunCommand.h"
 #include "support/TempDir.h"
 #include "support/TinyPng.h"
 
@@ -16,16 +17,7 @@ namespace
 {
 int MapMakerRun(const std::string& args, std::string& out)
 {
-    const std::string command = std::string(TARVIX_BINARY_DIR) + "/bin/tarvix mapmaker " + args + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
-        return -1;
-    std::array<char, 4096> buffer{};
-    out.clear();
-    while (std::fgets(buffer.data(), buffer.size(), pipe))
-        out += buffer.data();
-    const int status = ::pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return tests::RunCommand(tests::TarvixCommand("mapmaker " + args) + " 2>&1", out);
 }
 
 nlohmann::json MapMakerReadJson(const std::filesystem::path& path)

@@ -16,6 +16,7 @@
 #include "game/ui/ButtonNames.h"
 #include "idlearcade/zones/IZone.h"
 #include "idlearcade/zones/ZoneManager.h"
+#include "support/RunCommand.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -137,16 +138,7 @@ TEST(ShopFloorTest, TheMonkeyNeverStopsTheShop)
 // The built command with its output and errors.
 int RunTarvixCommand(const std::string& args, std::string& out)
 {
-    const std::string command = std::string(TARVIX_BINARY_DIR) + "/bin/tarvix " + args + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
-        return -1;
-    std::array<char, 4096> buffer{};
-    out.clear();
-    while (std::fgets(buffer.data(), buffer.size(), pipe))
-        out += buffer.data();
-    const int status = ::pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return tests::RunCommand(tests::TarvixCommand(args) + " 2>&1", out);
 }
 
 TEST(ShopFloorTest, AWorldThatFailsItsChecksIsRefusedWithTheValidatorsWords)

@@ -22,6 +22,7 @@
 #include "game/sim/SimOptions.h"
 #include "game/ui/ButtonNames.h"
 #include "game/ui/LossCause.h"
+#include "support/RunCommand.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -51,26 +52,7 @@ void WriteRunnerRecord(const std::filesystem::path& dir, int level)
 
 int RunTarvixSim(const std::string& args, std::string& out)
 {
-    const std::string command =
-        std::string(TARVIX_BINARY_DIR) + "/bin/tarvix sim --mode runner " + args + " 2>/dev/null";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
-        return -1;
-    std::array<char, 4096> buffer{};
-    out.clear();
-    while (std::fgets(buffer.data(), buffer.size(), pipe))
-        out += buffer.data();
-    const int status = ::pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::vector<nlohmann::ordered_json> JsonLines(const std::string& out)
-{
-    std::vector<nlohmann::ordered_json> lines;
-    std::istringstream in(out);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(nlohmann::ordered_json::parse(line));
-    return lines;
+    return tests::RunCommand(tests::TarvixCommand("sim --mode runner " + args) + " 2>/dev/null", out);
 }
 
 int ShippedRunnerLevels()
@@ -173,7 +155,7 @@ TEST(RunnerPlayTest, EachBotEndsEveryShippedLevelAsItMeansTo)
                                               " --save-dir " + dir.Path().string(),
                                           out);
             EXPECT_EQ(code, 0);
-            const std::vector<nlohmann::ordered_json> lines = JsonLines(out);
+            const std::vector<nlohmann::ordered_json> lines = tests::JsonLines<nlohmann::ordered_json>(out);
             ASSERT_EQ(lines.size(), 1u) << out;
             EXPECT_EQ(lines[0]["level"], level);
             ASSERT_TRUE(lines[0].contains("jumps"));
