@@ -11,6 +11,7 @@
 #include "engine/spline/Spline.h"
 #include "flow/HCLevelConfig.h"
 #include "flow/HCLevelObject.h"
+#include "game/levels/PieceRoot.h"
 #include "game/runner/HoldTint.h"
 #include "game/runner/RunnerFeel.h"
 #include "game/runner/RunnerHazard.h"
@@ -146,21 +147,7 @@ void BuildMover(engine::SceneObject& root, const RunnerMover& mover)
 
 engine::SceneObject* BuildRunnerPiece(const RunnerPiece& piece, engine::SceneObject* parent)
 {
-    engine::SceneObject* root = MakeChild(parent, "Piece_" + piece.name);
-    auto* spline = root->AddComponent<engine::Spline>();
-    spline->type = engine::Spline::Type::BSpline;
-    spline->sampleRate = Tarvix::Tech::HCLevelConfig::LEVEL_SPLINE_SAMPLE_RATE;
-    spline->uniformSampling = true;
-    std::vector<engine::SplinePoint> points;
-    for (const glm::vec3& position : piece.splinePoints)
-    {
-        engine::SplinePoint point;
-        point.position = position;
-        points.push_back(point);
-    }
-    spline->SetPoints(points, engine::SplineSpace::Local);
-    spline->Rebuild();
-    root->AddComponent<Tarvix::Tech::HCLevelObject>()->m_Spline = engine::WeakOf(spline);
+    engine::SceneObject* root = &MakePieceRoot(parent, piece.name, piece.splinePoints).GetSceneObject();
 
     for (const PieceBox& box : piece.ground)
         BuildGround(*root, box);

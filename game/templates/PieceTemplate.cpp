@@ -5,6 +5,7 @@
 #include "engine/spline/Spline.h"
 #include "flow/HCLevelConfig.h"
 #include "flow/HCLevelObject.h"
+#include "game/levels/PieceRoot.h"
 #include "game/templates/Layers.h"
 #include "game/templates/SlashMaterials.h"
 #include "game/templates/Visuals.h"
@@ -51,25 +52,9 @@ void BuildCombatArea(engine::SceneObject& root, const PieceCombatArea& area,
 
 engine::SceneObject* BuildPiece(const SlashPiece& piece, engine::SceneObject* parent)
 {
-    engine::SceneObject* root = MakeChild(parent, "Piece_" + piece.name);
+    Tarvix::Tech::HCLevelObject* levelObject = &MakePieceRoot(parent, piece.name, piece.splinePoints);
+    engine::SceneObject* root = &levelObject->GetSceneObject();
     root->SetLayer(Layers::DEFAULT);
-
-    auto* spline = root->AddComponent<engine::Spline>();
-    spline->type = engine::Spline::Type::BSpline;
-    spline->sampleRate = Tarvix::Tech::HCLevelConfig::LEVEL_SPLINE_SAMPLE_RATE;
-    spline->uniformSampling = true;
-    std::vector<engine::SplinePoint> points;
-    for (const glm::vec3& position : piece.splinePoints)
-    {
-        engine::SplinePoint point;
-        point.position = position;
-        points.push_back(point);
-    }
-    spline->SetPoints(points, engine::SplineSpace::Local);
-    spline->Rebuild(); // the piece's on-path objects are placed along it before the level moves it
-
-    auto* levelObject = root->AddComponent<Tarvix::Tech::HCLevelObject>();
-    levelObject->m_Spline = engine::WeakOf(spline);
     levelObject->m_ObjectsToInstantiate = piece.objects;
     levelObject->m_OnPathObjects = piece.onPath;
 
