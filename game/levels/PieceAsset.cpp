@@ -126,17 +126,8 @@ std::shared_ptr<SlashPiece> Read(const engine::AssetFile& file, const CatalogueF
     auto piece = std::make_shared<SlashPiece>();
     piece->name = std::filesystem::path(file.name).stem().string();
 
-    ReadPiecePoints(root, file.root.get(), "spline", piece->splinePoints);
-    CheckPieceSpline(root, piece->splinePoints);
-    root.Array("ground",
-               [&](engine::AssetReader& entry)
-               {
-                   PieceBox box;
-                   if (ReadPieceBox(entry, box))
-                       piece->ground.push_back(box);
-               });
-    if (root.Has("ground") && piece->ground.empty())
-        root.FieldError("ground", "is empty: a piece needs ground to stand and draw on");
+    ReadPieceSplineAndGround(root, file.root.get(), piece->splinePoints, piece->ground,
+                             "a piece needs ground to stand and draw on");
     root.OptionalArray("walls",
                        [&](engine::AssetReader& entry)
                        {

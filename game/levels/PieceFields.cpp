@@ -93,4 +93,21 @@ void CheckPieceSpline(engine::AssetReader& root, const std::vector<glm::vec3>& p
                                     PiecePoint(last)));
 }
 
+void ReadPieceSplineAndGround(engine::AssetReader& root, const nlohmann::json* node,
+                              std::vector<glm::vec3>& spline, std::vector<PieceBox>& ground,
+                              std::string_view groundUse)
+{
+    ReadPiecePoints(root, node, "spline", spline);
+    CheckPieceSpline(root, spline);
+    root.Array("ground",
+               [&](engine::AssetReader& entry)
+               {
+                   PieceBox box;
+                   if (ReadPieceBox(entry, box))
+                       ground.push_back(box);
+               });
+    if (root.Has("ground") && ground.empty())
+        root.FieldError("ground", fmt::format("is empty: {}", groundUse));
+}
+
 } // namespace game

@@ -31,4 +31,10 @@ bool ReadPieceBox(engine::AssetReader& reader, PieceBox& box);
 // as the next piece continues along them.
 void CheckPieceSpline(engine::AssetReader& root, const std::vector<glm::vec3>& points);
 
+// The "spline" (checked as above) and the "ground" boxes of a piece file's root; an empty ground is
+// reported as "is empty: " followed by `groundUse`.
+void ReadPieceSplineAndGround(engine::AssetReader& root, const nlohmann::json* node,
+                              std::vector<glm::vec3>& spline, std::vector<PieceBox>& ground,
+                              std::string_view groundUse);
+
 } // namespace game

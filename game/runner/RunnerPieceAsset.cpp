@@ -174,17 +174,8 @@ std::shared_ptr<RunnerPiece> Read(const engine::AssetFile& file, std::vector<std
     piece->name = std::filesystem::path(file.name).stem().string();
     const nlohmann::json* node = file.root.get();
 
-    ReadPiecePoints(root, node, "spline", piece->splinePoints);
-    CheckPieceSpline(root, piece->splinePoints);
-    root.Array("ground",
-               [&](engine::AssetReader& entry)
-               {
-                   PieceBox box;
-                   if (ReadPieceBox(entry, box))
-                       piece->ground.push_back(box);
-               });
-    if (root.Has("ground") && piece->ground.empty())
-        root.FieldError("ground", "is empty: the runner needs ground to run on");
+    ReadPieceSplineAndGround(root, node, piece->splinePoints, piece->ground,
+                             "the runner needs ground to run on");
     root.OptionalArray("jumpPads",
                        [&](engine::AssetReader& entry)
                        {
