@@ -27,7 +27,7 @@ constexpr glm::vec3 FOLLOW_OFFSET{0.0f, 5.5f, -7.5f};
 constexpr glm::vec3 LOOK_AHEAD{0.0f, 0.0f, 7.0f};
 constexpr float FIELD_OF_VIEW = 60.0f;
 
-void SetTheLook(engine::World& world)
+void SetTheRunnerLook(engine::World& world)
 {
     engine::RenderSettings& look = engine::RenderSettings::Of(world);
     look.clearColor = {0.98f, 0.78f, 0.60f, 1.0f}; // an evening sky, to tell the mode apart
@@ -71,7 +71,7 @@ void BuildCamera(engine::World& world, engine::SceneObject& runner)
 void BuildRunnerScene(engine::Scene&)
 {
     engine::World& world = engine::CurrentWorld();
-    SetTheLook(world);
+    SetTheRunnerLook(world);
 
     engine::SceneObject* hostObject = &BuildLevelHost(world).GetSceneObject();
 
