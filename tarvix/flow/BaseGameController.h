@@ -31,7 +31,7 @@ public:
     const std::vector<std::shared_ptr<T2>>& LevelConfigList() const { return m_LevelConfigs; }
     int OverrideLevelIndex() const { return m_OverrideLevelIndex; }
     int LevelsToLoopFrom() const { return m_LevelsToLoopFrom; }
-    Tarvix::Tech::DBManager* DBManager() const { return m_DBManager; }
+    Tarvix::Tech::DBManager* DBManager() const { return m_DBManager.Get(); }
     T2* CurrentLevelConfig() const { return m_CurrentLevelConfig; }
     // The palette world of this mode's levels.
     virtual PaletteManager::PaletteWorld PaletteWorld() const { return PaletteManager::PaletteWorld::SET_1; }
@@ -66,9 +66,11 @@ protected:
     {
         TarvixSDK* host = TarvixSDK::Instance();
         host->SetController(this);
-        m_DBManager = host->template GetManager<Tarvix::Tech::DBManager>();
-        m_EventManager = host->template GetManager<EventManager>();
-        m_IsPaletteManagerAvailable = host->TryGetManager(m_PaletteManager);
+        m_DBManager = engine::WeakOf(host->template GetManager<Tarvix::Tech::DBManager>());
+        m_EventManager = engine::WeakOf(host->template GetManager<EventManager>());
+        PaletteManager* palettes = nullptr;
+        m_IsPaletteManagerAvailable = host->TryGetManager(palettes);
+        m_PaletteManager = engine::WeakOf(palettes);
     }
 
     // The subclass loads its record, sets the level configuration and reports the level start.
@@ -105,10 +107,10 @@ protected:
         return m_LevelConfigs[static_cast<std::size_t>(n.Value() - 1)].get();
     }
 
-    T2* m_CurrentLevelConfig = nullptr;
-    Tarvix::Tech::DBManager* m_DBManager = nullptr;
-    EventManager* m_EventManager = nullptr;
-    PaletteManager* m_PaletteManager = nullptr;
+    T2* m_CurrentLevelConfig = nullptr; // owned by the level list or the override
+    engine::Weak<Tarvix::Tech::DBManager> m_DBManager;
+    engine::Weak<EventManager> m_EventManager;
+    engine::Weak<PaletteManager> m_PaletteManager;
     bool m_IsPaletteManagerAvailable = false;
 
 private:

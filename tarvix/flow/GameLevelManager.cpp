@@ -37,8 +37,8 @@ void from_json(const nlohmann::json& j, GameLevelManager::Payload& p)
 void GameLevelManager::Init()
 {
     TarvixSDK* host = TarvixSDK::Instance();
-    m_DBManager = host->GetManager<DBManager>();
-    m_EventManager = host->GetManager<EventManager>();
+    m_DBManager = engine::WeakOf(host->GetManager<DBManager>());
+    m_EventManager = engine::WeakOf(host->GetManager<EventManager>());
     LoadPayload();
     if (m_GameConfig)
         m_GameConfig->Init();

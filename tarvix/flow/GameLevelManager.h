@@ -61,9 +61,9 @@ private:
     void Publish(engine::SceneObject* root);
 
     Payload m_CurrentPayload;
-    DBManager* m_DBManager = nullptr;
-    EventManager* m_EventManager = nullptr;
-    ILevelConfig* m_CurrentLevelConfig = nullptr;
+    engine::Weak<DBManager> m_DBManager;
+    engine::Weak<EventManager> m_EventManager;
+    ILevelConfig* m_CurrentLevelConfig = nullptr; // owned by the level list or the override
     engine::Weak<engine::SceneObject> m_CurrentRoot;
     int m_SceneLoadedListener = 0;
 };

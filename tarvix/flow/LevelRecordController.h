@@ -24,13 +24,13 @@ public:
     {
         if (success)
             m_CurrencyCollectedInLevel = currencyCollected;
-        m_Record.Complete(this->m_DBManager, success);
+        m_Record.Complete(this->m_DBManager.Get(), success);
     }
 
 protected:
     void OnBeforeBuildingLevel() override
     {
-        m_Record.Load(this->m_DBManager);
+        m_Record.Load(this->m_DBManager.Get());
         this->m_CurrentLevelConfig =
             this->LevelConfigForCurrentNumber(); // null, and logged, when nothing fits
         m_Record.ReportStart();

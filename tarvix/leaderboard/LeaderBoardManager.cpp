@@ -46,8 +46,8 @@ void LeaderBoardManager::Init()
 {
     m_Initialised = true;
     m_Random.Seed(m_Seed ? m_Seed : static_cast<std::uint64_t>(engine::WallClock::Now() * 1000.0));
-    m_DBManager = TarvixSDK::FindManager<DBManager>();
-    m_CurrencyManager = TarvixSDK::FindManager<CurrencyManager>();
+    m_DBManager = engine::WeakOf(TarvixSDK::FindManager<DBManager>());
+    m_CurrencyManager = engine::WeakOf(TarvixSDK::FindManager<CurrencyManager>());
     const double now = engine::WallClock::Now();
     // Without a record there is no time away: the first start begins where the range says.
     const float lo = m_StartingRankRange.x, hi = m_StartingRankRange.y;

@@ -105,8 +105,8 @@ private:
     Payload m_CurrentPayload;
     int m_BoardStartingRank = 200;
     int m_PlayerStartingRank = 200;
-    DBManager* m_DBManager = nullptr;
-    CurrencyManager* m_CurrencyManager = nullptr;
+    engine::Weak<DBManager> m_DBManager;
+    engine::Weak<CurrencyManager> m_CurrencyManager;
     int m_CurrentScore = 0;
     std::map<int, int> m_StartingScoreToItemNumber;
     engine::SeededRandom m_Random;

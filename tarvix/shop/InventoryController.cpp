@@ -54,7 +54,7 @@ void InventoryController::Awake()
 
 void InventoryController::Init()
 {
-    m_CurrencyManager = ControllerHostManager<CurrencyManager>();
+    m_CurrencyManager = engine::WeakOf(ControllerHostManager<CurrencyManager>());
     m_AvailableItems.clear();
     m_InventoryIdToItemDict.clear();
     if (m_Inventory)

@@ -62,7 +62,7 @@ private:
     std::map<std::string, InventoryItem*> m_InventoryIdToItemDict;
     InventoryItem* m_CurrentItem = nullptr;
     std::set<std::string> m_AvailableItems;
-    CurrencyManager* m_CurrencyManager = nullptr;
+    engine::Weak<CurrencyManager> m_CurrencyManager;
     bool m_Initialised = false;
 };
 

@@ -58,8 +58,8 @@ void UpgradeSystemManager::Init()
     m_UpgradePayloads.clear();
     TarvixSDK* host = TarvixSDK::Instance();
     TARVIX_ASSERT(host, "the upgrade system manager needs the persistent host");
-    m_DBManager = host->GetManager<DBManager>();
-    m_CurrencyManager = host->GetManager<CurrencyManager>();
+    m_DBManager = engine::WeakOf(host->GetManager<DBManager>());
+    m_CurrencyManager = engine::WeakOf(host->GetManager<CurrencyManager>());
     m_CurrentLevelNumber = LevelNumberNow();
     TARVIX_ASSERT(static_cast<int>(m_noOfButtons) == static_cast<int>(upgradesReference.size()),
                   "one upgrade button per upgrade asset");
@@ -82,7 +82,7 @@ void UpgradeSystemManager::OnEnable()
 {
     if (!m_isEnabled)
         return;
-    m_EventManager = TarvixSDK::FindManager<EventManager>();
+    m_EventManager = engine::WeakOf(TarvixSDK::FindManager<EventManager>());
     if (!m_EventManager)
         return;
     m_EventManager->StartListening(Bindings::Events::OnGameStart,

@@ -102,9 +102,9 @@ private:
     engine::Weak<engine::SceneObject> m_canvas;
     std::vector<engine::Weak<engine::SceneObject>> upgradeList;
     std::vector<engine::Weak<UpgradeButton>> upgradeButtonsList;
-    DBManager* m_DBManager = nullptr;
-    EventManager* m_EventManager = nullptr;
-    CurrencyManager* m_CurrencyManager = nullptr;
+    engine::Weak<DBManager> m_DBManager;
+    engine::Weak<EventManager> m_EventManager;
+    engine::Weak<CurrencyManager> m_CurrencyManager;
     int m_CurrencyListener = 0;
     std::vector<Upgrade> m_UpgradeInstances;
     std::vector<Payload> m_UpgradePayloads;

@@ -10,16 +10,17 @@ namespace Tarvix::Tech
 void EventManager::Init()
 {
     engine::Log::Debug("EventManager", "Init");
-    m_EventDelegateManager = GetSceneObject().GetComponent<EventDelegateManager>();
-    if (!m_EventDelegateManager)
+    EventDelegateManager* delegates = GetSceneObject().GetComponent<EventDelegateManager>();
+    if (!delegates)
     {
         // The bus's object always carries its companion; add it when authoring forgot.
-        m_EventDelegateManager = GetSceneObject().AddComponent<EventDelegateManager>();
+        delegates = GetSceneObject().AddComponent<EventDelegateManager>();
     }
+    m_EventDelegateManager = engine::WeakOf(delegates);
     if (!m_EventDictionary) // subscriptions made before Init are kept
         m_EventDictionary =
             std::make_unique<std::array<std::unique_ptr<TarvixEvent>, BindingCount<Bindings::Events>()>>();
-    m_EventDelegateManager->Init();
+    delegates->Init();
 }
 
 void EventManager::StartListening(Bindings::Events eventName, Listener listener)

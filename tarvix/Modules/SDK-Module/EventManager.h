@@ -32,12 +32,12 @@ public:
     std::size_t EventCount() const;
     // Listeners registered over every event: a count that must come back after each scene.
     std::size_t ListenerCount() const;
-    EventDelegateManager* GetEventDelegateManager() const { return m_EventDelegateManager; }
+    EventDelegateManager* GetEventDelegateManager() const { return m_EventDelegateManager.Get(); }
 
     std::vector<std::string> AllAvailableEvents;
 
 private:
-    EventDelegateManager* m_EventDelegateManager = nullptr;
+    engine::Weak<EventDelegateManager> m_EventDelegateManager; // a sibling component
     // One slot per id, created on first subscription and never removed.
     std::unique_ptr<std::array<std::unique_ptr<TarvixEvent>, BindingCount<Bindings::Events>()>>
         m_EventDictionary;

@@ -23,8 +23,10 @@ void TarvixSDK::Init()
 
 void TarvixSDK::SetController(IGameController* controller)
 {
-    m_Controller = controller;
-    m_ControllerComponent = engine::MakeWeak(dynamic_cast<engine::Component*>(controller));
+    // Controllers are components: the handle reads as empty once the controller is destroyed.
+    auto* component = dynamic_cast<engine::Component*>(controller);
+    m_Controller = component ? engine::Weak<IGameController>(controller, component->LifeTokenPtr())
+                             : engine::Weak<IGameController>();
 }
 
 void TarvixSDK::AddManagerOfType(const TypeInfo& type)

@@ -50,7 +50,7 @@ public:
         return dynamic_cast<T*>(Controller());
     }
 
-    IGameController* Controller() const { return m_ControllerComponent ? m_Controller : nullptr; }
+    IGameController* Controller() const { return m_Controller.Get(); }
     void SetController(IGameController* controller);
 
     void Init();
@@ -77,8 +77,7 @@ public:
 private:
     bool m_IsSDKInitialized = false;
     ManagerTable<ITarvixManager> m_Managers;
-    IGameController* m_Controller = nullptr;
-    engine::Weak<engine::Component> m_ControllerComponent;
+    engine::Weak<IGameController> m_Controller; // through the component's life token
 };
 
 } // namespace Tarvix::Tech

@@ -26,8 +26,10 @@ IdleArcadePlayer::IdleArcadePlayer()
 
 void IdleArcadePlayer::Start()
 {
+    GlobalPoolManager* pools = nullptr;
     if (TarvixSDK* host = TarvixSDK::Instance())
-        host->TryGetManager(m_GlobalPoolsManager);
+        host->TryGetManager(pools);
+    m_GlobalPoolsManager = engine::WeakOf(pools);
     if (auto* stack = m_StackingSystem.Get())
     {
         m_StackEmptyToken =
@@ -60,7 +62,7 @@ void IdleArcadePlayer::ConsumeMoneyBill(MoneyBill* bill)
     if (!bill)
         return;
     engine::Weak<MoneyBill> weakBill = engine::WeakOf(bill);
-    GlobalPoolManager* pools = m_GlobalPoolsManager;
+    engine::Weak<GlobalPoolManager> pools = m_GlobalPoolsManager;
     bill->LocalMoveTo(glm::vec3(0.0f, BILL_INTAKE_HEIGHT, 0.0f), glm::vec3(0.0f),
                       &GetSceneObject().GetTransform(),
                       [weakBill, pools]()

@@ -70,7 +70,7 @@ public:
 private:
     Tarvix::Tech::ZoneTrigger* ZoneTriggerOn(engine::Collider& other) const;
 
-    GlobalPoolManager* m_GlobalPoolsManager = nullptr;
+    engine::Weak<GlobalPoolManager> m_GlobalPoolsManager;
     int m_StackEmptyToken = 0;
     int m_FirstItemToken = 0;
 };

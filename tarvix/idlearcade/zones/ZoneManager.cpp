@@ -64,10 +64,9 @@ void ZoneManager::Init()
     {
         m_DBManager = engine::WeakOf(sdk->GetManager<DBManager>());
         m_EventManager = engine::WeakOf(sdk->GetManager<EventManager>());
-        m_GameController = sdk->Controller();
+        if (const IGameController* controller = sdk->Controller())
+            m_CurrentLevelNumber = controller->CurrentLevelNumber();
     }
-    if (m_GameController)
-        m_CurrentLevelNumber = m_GameController->CurrentLevelNumber();
     m_AvailableZones.clear();
     m_Payload = EmptyPayload();
     if (DBManager* db = m_DBManager.Get())

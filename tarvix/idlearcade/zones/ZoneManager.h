@@ -26,7 +26,6 @@ namespace Tarvix::Tech
 class DBManager;
 class EventManager;
 class GameConfig;
-class IGameController;
 
 class ZoneManager : public engine::Component
 {
@@ -72,7 +71,6 @@ private:
 
     engine::Weak<DBManager> m_DBManager;
     engine::Weak<EventManager> m_EventManager;
-    IGameController* m_GameController = nullptr;
     Payload m_Payload;
     int m_CurrentLevelNumber = 1;
     std::set<IZone*> m_AvailableZones; // zones are children of this object: they never outlive it

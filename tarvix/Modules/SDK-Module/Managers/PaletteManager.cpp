@@ -45,7 +45,8 @@ void from_json(const nlohmann::json& j, PaletteManager::Payload& p)
 
 void PaletteManager::Init()
 {
-    m_DBManager = TarvixSDK::HasInstance() ? TarvixSDK::Instance()->GetManager<DBManager>() : nullptr;
+    m_DBManager =
+        engine::WeakOf(TarvixSDK::HasInstance() ? TarvixSDK::Instance()->GetManager<DBManager>() : nullptr);
     m_Payload = m_DBManager ? GetPayload(*m_DBManager, PaletteManager_Payload, Payload{}) : Payload{};
     m_LabelToPaletteSettingsConfig.clear();
     if (m_PaletteSettings)

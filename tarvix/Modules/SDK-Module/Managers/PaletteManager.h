@@ -87,7 +87,7 @@ private:
     const PaletteConfig* ConfigOf(PaletteWorld world) const;
     void Apply(const std::shared_ptr<Palette>& palette);
 
-    DBManager* m_DBManager = nullptr;
+    engine::Weak<DBManager> m_DBManager;
     Payload m_Payload;
     std::map<Bindings::Particles, ParticleTemplate> m_ParticlesTemplateDict;
     PaletteSettingDict m_LabelToPaletteSettingsConfig;
