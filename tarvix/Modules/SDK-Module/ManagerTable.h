@@ -1,5 +1,6 @@
 #pragma once
 // The table both hosts keep: managers in list order, and a lookup by exact concrete type.
+#include "Modules/SDK-Module/InterfaceHandle.h"
 #include "Modules/SDK-Module/TypeRegistry.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
@@ -19,11 +20,7 @@ template <class Interface>
 class ManagerTable
 {
 public:
-    struct Entry
-    {
-        Interface* manager;
-        engine::Weak<engine::Component> component;
-    };
+    using Entry = engine::Weak<Interface>;
 
     // Collects the manager of each listed node, in list order. A node without one, or a second
     // manager of one concrete type, is an authoring error: logged and skipped.
@@ -50,7 +47,7 @@ public:
                                              node->Name() + ", is ignored");
                 continue;
             }
-            Entry entry{manager, engine::MakeWeak(component)};
+            const Entry entry = InterfaceHandle(manager);
             m_Ordered.push_back(entry);
             m_ByType.emplace(type, entry);
         }
@@ -60,17 +57,16 @@ public:
     T* Get() const
     {
         auto it = m_ByType.find(std::type_index(typeid(T)));
-        if (it == m_ByType.end() || !it->second.component)
-            return nullptr;
-        return dynamic_cast<T*>(it->second.manager);
+        Interface* manager = it == m_ByType.end() ? nullptr : it->second.Get();
+        return manager ? dynamic_cast<T*>(manager) : nullptr;
     }
 
     std::vector<Interface*> Ordered() const
     {
         std::vector<Interface*> live;
         for (const Entry& e : m_Ordered)
-            if (e.component)
-                live.push_back(e.manager);
+            if (Interface* manager = e.Get())
+                live.push_back(manager);
         return live;
     }
 

@@ -23,10 +23,7 @@ void TarvixSDK::Init()
 
 void TarvixSDK::SetController(IGameController* controller)
 {
-    // Controllers are components: the handle reads as empty once the controller is destroyed.
-    auto* component = dynamic_cast<engine::Component*>(controller);
-    m_Controller = component ? engine::Weak<IGameController>(controller, component->LifeTokenPtr())
-                             : engine::Weak<IGameController>();
+    m_Controller = InterfaceHandle(controller);
 }
 
 void TarvixSDK::AddManagerOfType(const TypeInfo& type)

@@ -216,3 +216,20 @@ TEST_F(ControllerTest, AnOverrideIndexWithALoopStartPastTheListIsLoggedAndTheSce
         log.Count(engine::LogLevel::Error, "m_LevelsToLoopFrom = 4 does not fit the 3 level configurations"),
         1);
 }
+
+TEST_F(ControllerTest, ADestroyedStoreBusOrControllerCountsAsAbsent)
+{
+    Load("Game");
+    world.DestroyImmediate(&host->GetManager<DBManager>()->GetSceneObject());
+    world.DestroyImmediate(&host->GetManager<EventManager>()->GetSceneObject());
+    ASSERT_EQ(host->GetManager<DBManager>(), nullptr);
+    ASSERT_EQ(host->GetManager<EventManager>(), nullptr);
+    levels->CompleteLevel(true, 0); // stores and commits nowhere
+    Load("Game");                   // announces the level to nobody
+    EXPECT_EQ(built, (std::vector<std::string>{"L1", "L2"}));
+    EXPECT_EQ(levels->CurrentLevelNumber(), 2);
+
+    ASSERT_EQ(host->Controller(), levels);
+    world.DestroyImmediate(&levels->GetSceneObject());
+    EXPECT_EQ(host->Controller(), nullptr);
+}
