@@ -116,8 +116,11 @@ void WarnIfLink(const std::filesystem::path& path)
 }
 } // namespace
 
-Status WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes)
+Status WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes,
+                       std::optional<FileIdentity>* written)
 {
+    if (written)
+        written->reset();
     FileCalls& calls = FileCalls::Current();
     auto fail = [&](const char* step, const std::filesystem::path& subject, int error)
     {
@@ -145,6 +148,8 @@ Status WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes
     // Without this the rename can reach the disk before the data does, and a power cut leaves an empty file.
     if (FsyncRetrying(fd) != 0)
         return abandon("flushing");
+    if (written)
+        *written = FileIdentityOf(fd);
     int closed = calls.Close(fd);
     fd = -1;
     // close() can report a deferred write error (network file systems); EINTR still closes the descriptor.

@@ -4,9 +4,11 @@
 // WriteFileAtomic is how every file the game owns (settings, saves) reaches the disk: a reader, or the
 // next start after a crash or a power cut, sees either the old file or the new one, never a mix or a
 // truncated file. Every call goes through FileCalls::Current().
+#include "engine/core/FileIdentity.h"
 #include "engine/core/Result.h"
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 namespace engine
@@ -22,7 +24,10 @@ namespace engine
 // result still reports the failure, since the rename may not be durable.
 // Links are never followed: if `path` itself is a symbolic link, the link is replaced by the new file and
 // its target left untouched (a warning says so).
-Status WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+// When `written` is given, it receives the new file's identity, taken from the flushed temporary file
+// before the rename, so a change made to `path` right after the rename is not mistaken for this write.
+Status WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes,
+                       std::optional<FileIdentity>* written = nullptr);
 
 // Renames a file that could not be read to `<name>.corrupt-YYYYMMDD-HHMMSS` (UTC) next to it, with
 // `-1`, `-2`, ... appended if that name is taken, so the player's data is kept for inspection instead of

@@ -31,7 +31,7 @@ StoreOpenResult SetAside(const std::filesystem::path& path, std::string_view tag
 } // namespace
 
 StoreOpenResult LoadStoreFile(const std::filesystem::path& path, std::string_view tag, FileKind kind,
-                              const StoreFileAccept& accept, int maxDepth)
+                              const StoreFileAccept& accept, int maxDepth, std::string* bytes)
 {
     std::error_code ec;
     if (std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found)
@@ -46,6 +46,8 @@ StoreOpenResult LoadStoreFile(const std::filesystem::path& path, std::string_vie
     const Status accepted = accept(document.Value());
     if (!accepted)
         return SetAside(path, tag, accepted.Error());
+    if (bytes)
+        *bytes = std::move(text.Value());
     return StoreOpenResult{StoreOpenStatus::Loaded, {}, {}};
 }
 

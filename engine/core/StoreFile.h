@@ -39,8 +39,10 @@ struct StoreOpenResult
 using StoreFileAccept = std::function<Status(nlohmann::json& document)>;
 
 // Reads and parses `path` (within the limits of `kind`, see FileRead.h) and hands it to `accept`, applying
-// the policy above; `tag` is the log tag.
+// the policy above; `tag` is the log tag. When `bytes` is given and the file is loaded, it receives the
+// file's bytes as read (a store compares its next commit with them).
 StoreOpenResult LoadStoreFile(const std::filesystem::path& path, std::string_view tag, FileKind kind,
-                              const StoreFileAccept& accept, int maxDepth = JSON_MAX_DEPTH);
+                              const StoreFileAccept& accept, int maxDepth = JSON_MAX_DEPTH,
+                              std::string* bytes = nullptr);
 
 } // namespace engine

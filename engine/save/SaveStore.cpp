@@ -1,6 +1,7 @@
 #include "engine/save/SaveStore.h"
 
 #include "engine/core/AtomicFile.h"
+#include "engine/core/FileOnDisk.h"
 #include "engine/core/Log.h"
 #include "engine/core/SaveHealth.h"
 
@@ -32,6 +33,7 @@ struct SaveStore::Impl
 {
     nlohmann::json cache = nlohmann::json::object();
     std::filesystem::path path;
+    FileOnDisk onDisk; // what the file held when last read or committed
 };
 
 SaveStore::SaveStore() : m_Impl(std::make_unique<Impl>()) {}
@@ -44,6 +46,9 @@ StoreOpenResult SaveStore::Open(const std::filesystem::path& path)
     Impl& impl = *m_Impl;
     impl.path = path;
     impl.cache = nlohmann::json::object();
+    impl.onDisk.Forget();
+    std::string bytes;
+    const std::optional<FileIdentity> before = FileIdentityOf(path);
     StoreOpenResult result = LoadStoreFile(
         path, TAG, FileKind::Save,
         [&impl](nlohmann::json& document)
@@ -53,7 +58,12 @@ StoreOpenResult SaveStore::Open(const std::filesystem::path& path)
                     "the top level is of type {}, not an object of saved values", document.type_name()));
             impl.cache = std::move(document);
             return Status::Success();
-        });
+        },
+        JSON_MAX_DEPTH, &bytes);
+    // Unless the file changed while it was read.
+    if (const std::optional<FileIdentity> after = FileIdentityOf(path);
+        result.status == StoreOpenStatus::Loaded && before && after && *before == *after)
+        impl.onDisk.Remember(*after, std::move(bytes));
     return result;
 }
 
@@ -126,10 +136,19 @@ Status SaveStore::Commit()
     }
 
     // `replace`: a string with broken UTF-8 must not make every later commit fail.
-    const std::string bytes = impl.cache.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::string bytes = impl.cache.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    // The game commits after every step of its flow, often with nothing changed: those cost no writes
+    // and no flushes.
+    if (impl.onDisk.Holds(impl.path, bytes))
+        return Status::Success();
 
-    Status result = WriteFileAtomic(impl.path, bytes);
+    std::optional<FileIdentity> written;
+    Status result = WriteFileAtomic(impl.path, bytes, &written);
     SaveHealth::Note(impl.path, result);
+    if (result && written)
+        impl.onDisk.Remember(*written, std::move(bytes));
+    else
+        impl.onDisk.Forget();
     if (!result)
         Log::Error(TAG, fmt::format("save not committed: {}", result.Error()));
     return result;

@@ -50,7 +50,8 @@ public:
     const nlohmann::json* GetJson(std::string_view key) const;
 
     // Writes the cache to the file. On failure logs an error naming the file and returns it; the previous
-    // file is intact and the cache keeps every change, so a later Commit can retry.
+    // file is intact and the cache keeps every change, so a later Commit can retry. When the file still
+    // holds exactly these bytes from this store's last read or commit, nothing is written.
     Status Commit();
 
     // The file is one object holding the values, so a value may use one level less than the file may.

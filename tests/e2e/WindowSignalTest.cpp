@@ -66,7 +66,20 @@ TEST(WindowSignalTest, SigtermAndSigintCloseTheWindowLikeItsCloseButton)
         const std::filesystem::path saveFile = save / "data" / "gameData.json";
         ASSERT_TRUE(WaitFor([&] { return Inode(saveFile) != 0 && !FirstWord(pidFile).empty(); }, 30));
         std::this_thread::sleep_for(std::chrono::milliseconds(500)); // into the frame loop
-        const ino_t before = Inode(saveFile);
+        // The store skips a commit of what its file already holds; a file that changed on disk since
+        // (an older time on it here) is written again by the next commit, the one focus loss makes.
+        // Aged again while one of the game's own commits lands just after.
+        ino_t before = 0;
+        ASSERT_TRUE(WaitFor(
+            [&]
+            {
+                std::filesystem::last_write_time(saveFile, std::filesystem::file_time_type::clock::now() -
+                                                               std::chrono::hours(1));
+                before = Inode(saveFile);
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                return Inode(saveFile) == before;
+            },
+            30));
         ASSERT_EQ(::kill(std::stoi(FirstWord(pidFile)), signal), 0);
         ASSERT_TRUE(WaitFor([&] { return !FirstWord(codeFile).empty(); }, 30)) << "the game did not end";
         EXPECT_EQ(FirstWord(codeFile), "0") << "it died of the signal instead of closing";

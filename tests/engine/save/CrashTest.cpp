@@ -31,7 +31,8 @@ constexpr int MAX_DELAY_CAP_US = 30000;
 
 // The child: reopen the save and report the counter it holds (the parent starts its clock on that), then
 // commit an increasing counter forever, reporting each one on `fd` only after its Commit has returned
-// successfully. Never returns; exits with a code if the save is bad.
+// successfully, each followed by a commit with nothing changed, as the game makes them. Never returns;
+// exits with a code if the save is bad.
 [[noreturn]] void CommitForever(const std::filesystem::path& path, int fd)
 {
     engine::SaveStore store;
@@ -46,7 +47,7 @@ constexpr int MAX_DELAY_CAP_US = 30000;
             ::_exit(5);
         ++counter;
         engine::save::Set(store, "counter", counter);
-        if (!store.Commit().Ok())
+        if (!store.Commit().Ok() || !store.Commit().Ok())
             ::_exit(4);
     }
 }
@@ -80,7 +81,10 @@ TEST(CrashTest, KilledMidCommitLeavesTheLastCommittedSave)
         engine::save::Set(store, "payload", payload);
         const auto before = std::chrono::steady_clock::now();
         for (int i = 0; i < 3; ++i)
+        {
+            engine::save::Set(store, "counter", std::int64_t{i % 2}); // changed, so each one writes
             ASSERT_TRUE(store.Commit().Ok());
+        }
         const auto commitUs =
             std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - before)
                 .count() /

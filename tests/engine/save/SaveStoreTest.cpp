@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cstdint>
 
 namespace
@@ -180,6 +181,93 @@ TEST_F(SaveStoreTest, FailedCommitKeepsTheOldFileAndTheChangesForARetry)
     calls.reset();
     ASSERT_TRUE(store.Commit().Ok());
     EXPECT_EQ(engine::save::Get(Opened(), "coins", 0), 2);
+}
+
+// Another program touches the file the moment a commit has renamed it into place.
+class SaveStoreTouchAfterRename : public engine::FileCalls
+{
+public:
+    SaveStoreTouchAfterRename() { engine::FileCalls::SetCurrent(this); }
+    ~SaveStoreTouchAfterRename() override { engine::FileCalls::SetCurrent(nullptr); }
+    int Rename(const char* from, const char* to) override
+    {
+        const int result = engine::FileCalls::Rename(from, to);
+        std::filesystem::last_write_time(to, std::filesystem::file_time_type::clock::now() -
+                                                 std::chrono::hours(1));
+        return result;
+    }
+};
+
+// What happens between a commit of {"coins": 1} and the next one, and whether that one must write.
+struct SaveStoreSkipCase
+{
+    const char* name;
+    void (*between)(SaveStore& store, const std::filesystem::path& path);
+    bool writes;
+};
+
+TEST_F(SaveStoreTest, ACommitOfWhatTheFileHoldsWritesNothing)
+{
+    const SaveStoreSkipCase cases[] = {
+        {"nothing", [](SaveStore&, const std::filesystem::path&) {}, false},
+        {"the same value set again",
+         [](SaveStore& store, const std::filesystem::path&) { engine::save::Set(store, "coins", 1); }, false},
+        {"reopened",
+         [](SaveStore& store, const std::filesystem::path& path)
+         {
+             store = SaveStore();
+             (void)store.Open(path);
+         },
+         false},
+        {"a value changed",
+         [](SaveStore& store, const std::filesystem::path&) { engine::save::Set(store, "coins", 2); }, true},
+        {"the file deleted",
+         [](SaveStore&, const std::filesystem::path& path) { std::filesystem::remove(path); }, true},
+        {"another store wrote the file",
+         [](SaveStore&, const std::filesystem::path& path)
+         {
+             SaveStore other;
+             (void)other.Open(path);
+             engine::save::Set(other, "coins", 7);
+             (void)other.Commit();
+         },
+         true},
+        {"touched as a commit put it in place",
+         [](SaveStore& store, const std::filesystem::path&)
+         {
+             SaveStoreTouchAfterRename touch;
+             engine::save::Set(store, "coins", 2);
+             EXPECT_TRUE(store.Commit().Ok());
+         },
+         true},
+        // Renamed into place but reported failed: the file may hold the new bytes.
+        {"set back after a commit whose directory flush failed",
+         [](SaveStore& store, const std::filesystem::path&)
+         {
+             tests::FaultyFileCalls faults;
+             faults.FailCall(7, EIO);
+             engine::save::Set(store, "coins", 2);
+             engine::LogCapture log;
+             EXPECT_FALSE(store.Commit().Ok());
+             engine::save::Set(store, "coins", 1);
+         },
+         true},
+    };
+    for (const SaveStoreSkipCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(m_Path);
+        SaveStore store = Opened();
+        engine::save::Set(store, "coins", 1);
+        ASSERT_TRUE(store.Commit().Ok());
+        c.between(store, m_Path);
+        const int expected = engine::save::Get(store, "coins", 0);
+
+        tests::FaultyFileCalls calls;
+        ASSERT_TRUE(store.Commit().Ok());
+        EXPECT_EQ(!calls.Calls().empty(), c.writes);
+        EXPECT_EQ(engine::save::Get(Opened(), "coins", 0), expected);
+    }
 }
 
 TEST_F(SaveStoreTest, CommitFailsUnderARegularFileOrWithoutOpen)
