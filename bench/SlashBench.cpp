@@ -29,7 +29,9 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -220,6 +222,26 @@ struct CrowdedGame
     }
 };
 
+// How many dash frames each combat benchmark times: the same frames of the same play for both, so
+// their ratio compares like with like. TARVIX_DASH_FRAMES asks for fewer under a profiler
+// (bench/combat_callgrind.sh).
+int DashFrames()
+{
+    const char* text = std::getenv("TARVIX_DASH_FRAMES");
+    const int frames = text ? std::atoi(text) : 0;
+    return frames > 0 ? frames : 1500;
+}
+
+// The slowest tenth of the frames starts here.
+double Percentile90(std::vector<double> values)
+{
+    if (values.empty())
+        return 0.0;
+    const std::size_t at = values.size() * 9 / 10;
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(at), values.end());
+    return values[at];
+}
+
 // Out of line and named, so a profiler can count the timed frames alone
 // (valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*TimedDashFrame*').
 [[gnu::noinline]] void TimedDashFrame(engine::World& world)
@@ -236,20 +258,23 @@ void BM_CombatArea50Enemies_DashFrame(benchmark::State& state)
         state.SkipWithError(problem.c_str());
         return;
     }
-    long dashFrames = 0;
+    std::vector<double> frameMicroseconds;
     for (auto _ : state)
     {
         state.PauseTiming(); // only the frames of the dash are timed
         crowded.PlayUntilDashing();
         state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         TimedDashFrame(crowded.world);
-        ++dashFrames;
+        frameMicroseconds.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
-    state.counters["dash_frames"] = static_cast<double>(dashFrames);
+    state.counters["dash_frames"] = static_cast<double>(frameMicroseconds.size());
+    state.counters["p90_us"] = Percentile90(frameMicroseconds);
     state.counters["episodes"] = static_cast<double>(crowded.episodes);
     state.counters["enemies"] = game::CountSlashLevel(crowded.world).enemies;
 }
-BENCHMARK(BM_CombatArea50Enemies_DashFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CombatArea50Enemies_DashFrame)->Unit(benchmark::kMicrosecond)->Iterations(DashFrames());
 
 // As TimedDashFrame (--toggle-collect='*TimedRawSteps*').
 [[gnu::noinline]] void TimedRawSteps(bench::BulletTwin& raw, int steps, float seconds)
@@ -297,5 +322,5 @@ void BM_CombatArea50Enemies_RawBulletStep(benchmark::State& state)
     state.counters["moved_per_frame"] = static_cast<double>(moved) / frames;
     state.counters["objects"] = raw.Count();
 }
-BENCHMARK(BM_CombatArea50Enemies_RawBulletStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CombatArea50Enemies_RawBulletStep)->Unit(benchmark::kMicrosecond)->Iterations(DashFrames());
 } // namespace
