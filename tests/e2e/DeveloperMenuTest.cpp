@@ -1,7 +1,7 @@
 // The developer menu of the shipped game, opened as a tester opens it: a finger held five seconds
 // on an interface element. The level override it stores survives a restart and is played at the
 // next level load; removing it (and jumping to a level from the QA half) plays the numbered level.
-#include "e2e/PlaySupport.h"
+#include "support/PlaySupport.h"
 
 #include "Modules/SDK-Module/Constants.h"
 #include "Modules/SDK-Module/TarvixSDK.h"

@@ -1,6 +1,6 @@
 // The level loop played end to end, headless, by the slash bot pressing the real buttons and
 // drawing with a scripted finger.
-#include "e2e/PlaySupport.h"
+#include "support/PlaySupport.h"
 
 #include "Modules/SDK-Module/EventManager.h"
 #include "Modules/SDK-Module/TarvixSDK.h"

@@ -1,7 +1,7 @@
 // The monkey, a careless player, over every shipped level: whatever it presses, draws or taps,
 // each level ends, won or lost, within the time a level may last, and its taps on the end screen
 // lead to the next level.
-#include "e2e/PlaySupport.h"
+#include "support/PlaySupport.h"
 
 #include "engine/core/Headless.h"
 #include "game/GameSession.h"

@@ -1,5 +1,5 @@
 // The shipped game colours each level from the palette its number chooses, at every level load.
-#include "e2e/PlaySupport.h"
+#include "support/PlaySupport.h"
 
 #include "Modules/SDK-Module/Managers/PaletteManager.h"
 #include "engine/core/Headless.h"

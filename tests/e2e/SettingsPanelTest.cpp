@@ -1,6 +1,6 @@
 // The settings panel of the shipped game, pressed as a player presses it: the SETTINGS button of
 // the start screen opens it, then a scripted finger taps the SOUND and VIBRATION switches.
-#include "e2e/PlaySupport.h"
+#include "support/PlaySupport.h"
 
 #include "Modules/SDK-Module/Managers/HapticManager.h"
 #include "Modules/SDK-Module/Managers/SettingsManager.h"

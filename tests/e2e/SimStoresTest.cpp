@@ -1,7 +1,7 @@
 // The built `tarvix sim` over data folders that fail it: a disk that is full or read-only gives its
 // own exit code and a reason on stderr; a damaged analytics log is set aside and no earlier
 // session's events are reported.
-#include "e2e/PlaySupport.h"
+#include "support/PlaySupport.h"
 #include "support/RunCommand.h"
 #include "support/TempDir.h"
 

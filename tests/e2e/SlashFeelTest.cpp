@@ -1,7 +1,7 @@
 // What the player sees and feels in the shipped slash scene, played headless through the real
 // start button and scripted fingers: the level label, the gunner falling silent once the level is
 // over, a barrel that blows up where it stands, fights framed clear of the HUD.
-#include "e2e/PlaySupport.h"
+#include "support/PlaySupport.h"
 
 #include "Modules/ForwardStack-Module/BarrelObstacle.h"
 #include "Modules/ForwardStack-Module/IObstacle.h"

@@ -1,6 +1,6 @@
 // Slash-action levels played end to end, headless, by the bot: the start button, then a finger
 // that touches the character and draws through the enemies, up to the end screen.
-#include "e2e/PlaySupport.h"
+#include "support/PlaySupport.h"
 
 #include "Modules/SDK-Module/EventManager.h"
 #include "Modules/SDK-Module/TarvixSDK.h"

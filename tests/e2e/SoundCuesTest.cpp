@@ -1,6 +1,6 @@
 // What the player hears, and when: levels played headless by the bot through the real screens,
 // with an audio recorder in place of the sound device.
-#include "e2e/PlaySupport.h"
+#include "support/PlaySupport.h"
 
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioRecorder.h"

@@ -1,6 +1,6 @@
 // Level 2 as a player met it: a press on the hero, one stroke through the melee enemy and the
 // gunner that ends at the far edge of the combat area, past the gunner. The level must still end.
-#include "e2e/PlaySupport.h"
+#include "support/PlaySupport.h"
 
 #include "engine/core/Headless.h"
 #include "engine/core/SceneObject.h"

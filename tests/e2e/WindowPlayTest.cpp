@@ -2,8 +2,8 @@
 // timed finger lines: start screen, tap to start, the game screen, then the character waits in a
 // gun's combat area without a stroke drawn until a bullet gets it, and the fail screen shows; the
 // level's outcome comes out on stdout as one JSON line.
-#include "e2e/PlaySupport.h"
 #include "support/Picture.h"
+#include "support/PlaySupport.h"
 #include "support/TempDir.h"
 #include "support/WindowScript.h"
 

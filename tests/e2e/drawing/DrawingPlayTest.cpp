@@ -1,7 +1,6 @@
 // The drawing scene played headless through its real screens by the drawing players' scripted
 // fingers: the winning one wins level 1 on a drawn tube, the level record that moves is the drawing
 // mode's own, and the losing one's level ends on the fail screen with the ball's fall as its cause.
-#include "e2e/PlaySupport.h"
 #include "engine/core/Headless.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -15,6 +14,7 @@
 #include "game/drawing/DrawingScene.h"
 #include "game/scenes/FirstScene.h"
 #include "game/sim/LevelWatch.h"
+#include "support/PlaySupport.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

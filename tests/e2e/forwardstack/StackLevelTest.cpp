@@ -1,6 +1,6 @@
 // Forward-stack levels played end to end, headless: the start button, then a finger held on the
 // screen and dragged sideways, up to the end screen.
-#include "e2e/PlaySupport.h"
+#include "support/PlaySupport.h"
 
 #include "Modules/ForwardStack-Module/ForwardStackController.h"
 #include "Modules/ForwardStack-Module/StackManager.h"

@@ -2,10 +2,10 @@
 // a script of timed finger lines (tests/e2e/scripts/forwardstack.play): the start screen, the tap
 // to start, a finger that steers the chain round the walls to the finish, the success screen, NO
 // THANKS and the coins credited. The level's outcome comes out on stdout as one JSON line.
-#include "e2e/PlaySupport.h"
 #include "game/forwardstack/StackController.h"
 #include "game/forwardstack/StackRun.h"
 #include "support/Picture.h"
+#include "support/PlaySupport.h"
 #include "support/TempDir.h"
 #include "support/WindowScript.h"
 

@@ -1,6 +1,6 @@
 // The shop floor played end to end, headless: TAP TO START, then a scripted thumb on the floating
 // joystick, minute by minute; a restart in the same data folder; a world asset that is refused.
-#include "e2e/PlaySupport.h"
+#include "support/PlaySupport.h"
 
 #include "Modules/SDK-Module/TarvixSDK.h"
 #include "engine/core/Headless.h"

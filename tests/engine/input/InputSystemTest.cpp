@@ -1,7 +1,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/core/Headless.h"
 #include "engine/core/World.h"
-#include "engine/ui/UITestScene.h"
+#include "support/UITestScene.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/UIDrawList.h"
-#include "engine/ui/UITestScene.h"
+#include "support/UITestScene.h"
 
 #include <gtest/gtest.h>
 

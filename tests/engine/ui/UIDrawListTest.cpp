@@ -1,4 +1,4 @@
-#include "engine/ui/UITestScene.h"
+#include "support/UITestScene.h"
 
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIDrawList.h"

@@ -1,4 +1,4 @@
-#include "engine/ui/UITestScene.h"
+#include "support/UITestScene.h"
 
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/UIFind.h"

@@ -1,5 +1,5 @@
 #include "engine/ui/UIEventSystem.h"
-#include "engine/ui/UITestScene.h"
+#include "support/UITestScene.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/ui/UITestScene.h"
+#include "support/UITestScene.h"
 
 #include "engine/core/World.h"
 #include "engine/input/Screen.h"

@@ -1,7 +1,7 @@
 // The shop floor's player as it ships (BuildIdlePlayer): its two gaits driven by the carried
 // stack, the smoothed speed the animator sees, a money bill taken in and back in its pool, and the
 // zone triggers its volume reports, one call each.
-#include "tarvix/ui/TestHost.h"
+#include "support/TestHost.h"
 
 #include "Modules/SDK-Module/Managers/GlobalPoolManager.h"
 #include "engine/anim/Animator.h"

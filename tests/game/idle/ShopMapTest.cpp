@@ -1,7 +1,7 @@
 // A tiled world's zone items as the shop's zones: on sale when their tile opens, bought on their own
 // pad into one of the shop's fittings, a zone opened by hand following the rest of its tile, and all
 // of it as it was after a restart.
-#include "tarvix/ui/TestHost.h"
+#include "support/TestHost.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"

@@ -1,6 +1,6 @@
 // The runner built from the shipped templates on a one-piece track, set off by OnGameStart as the
 // start button does: each way a run ends is told once on the bus, with the cause the fail screen shows.
-#include "tarvix/managers/ManagerHost.h"
+#include "support/ManagerHost.h"
 
 #include "Modules/Runner-Module/MoveOnPath.h"
 #include "Modules/Runner-Module/RunnerPlayerController.h"

@@ -4,7 +4,7 @@
 #include "engine/haptics/HapticsRecorder.h"
 #include "engine/ui/UITree.h"
 #include "support/TempDir.h"
-#include "tarvix/ui/TestHost.h"
+#include "support/TestHost.h"
 
 #include <gtest/gtest.h>
 

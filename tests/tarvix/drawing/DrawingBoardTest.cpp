@@ -5,7 +5,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/spline/Spline.h"
-#include "engine/ui/UITestScene.h"
+#include "support/UITestScene.h"
 
 #include <gtest/gtest.h>
 

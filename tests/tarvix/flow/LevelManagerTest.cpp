@@ -1,4 +1,4 @@
-#include "tarvix/ui/TestHost.h"
+#include "support/TestHost.h"
 
 #include "Modules/SDK-Module/BaseGameManager.h"
 #include "Modules/UI-Module/GameStartPanelUI.h"

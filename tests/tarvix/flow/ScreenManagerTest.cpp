@@ -1,4 +1,4 @@
-#include "tarvix/ui/TestHost.h"
+#include "support/TestHost.h"
 
 #include "Modules/SDK-Module/DBManagerPayload.h"
 #include "engine/core/AtomicFile.h"

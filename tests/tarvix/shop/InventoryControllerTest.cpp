@@ -1,4 +1,4 @@
-#include "tarvix/ui/TestHost.h"
+#include "support/TestHost.h"
 
 #include "engine/core/Log.h"
 #include "shop/InventoryAsset.h"

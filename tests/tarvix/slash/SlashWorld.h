@@ -3,8 +3,8 @@
 // the persistent host with the event bus and the time manager, a floor, a straight level spline
 // along +Z, a camera looking down at the floor, and the per-scene host with the player and the
 // path recorder. Real physics throughout; the finger is pushed frame by frame.
+#include "support/ManagerHost.h"
 #include "support/TempDir.h"
-#include "tarvix/managers/ManagerHost.h"
 
 #include "Modules/SDK-Module/BaseGameManager.h"
 #include "Modules/SDK-Module/EventManager.h"

@@ -1,6 +1,6 @@
 // The idle-arcade upgrade lines: prices from the data asset, levels kept across starts, and the
 // lines a faulty store or asset leaves without a price.
-#include "tarvix/ui/TestHost.h"
+#include "support/TestHost.h"
 
 #include "Modules/SDK-Module/DBManager.h"
 #include "Modules/SDK-Module/DBManagerPayload.h"

@@ -1,4 +1,4 @@
-#include "tarvix/ui/TestHost.h"
+#include "support/TestHost.h"
 
 #include "support/TempDir.h"
 #include "upgrades/UpgradeButton.h"

@@ -1,6 +1,6 @@
 // Customers of the shop floor, from the spawn check to the exit: shopping at a shelf, queuing at the
 // till, paying with a bill once the till is served, leaving, and back in the pool with their goods.
-#include "tarvix/ui/TestHost.h"
+#include "support/TestHost.h"
 
 #include "Modules/SDK-Module/BaseGameManager.h"
 #include "Modules/SDK-Module/Managers/GlobalPoolManager.h"

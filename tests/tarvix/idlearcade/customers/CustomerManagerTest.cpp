@@ -1,6 +1,6 @@
 // The customer frame: the spawn checks' timing, spawning and recycling pooled customers, the walking
 // animation and its stop callback, the bill a customer pays with, and the ground marker's turn.
-#include "tarvix/ui/TestHost.h"
+#include "support/TestHost.h"
 
 #include "Modules/SDK-Module/BaseGameManager.h"
 #include "Modules/SDK-Module/Managers/GlobalPoolManager.h"

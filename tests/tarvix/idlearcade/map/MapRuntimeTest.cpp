@@ -1,7 +1,7 @@
 // A tiled map at run time, built from the map maker's layout the way a world builds it: a tile
 // group bought on its pad one coin a frame, its neighbours and zone items put on sale, the walkable
 // surface reaching the opened floor, and every state and half-paid price kept over a restart.
-#include "tarvix/ui/TestHost.h"
+#include "support/TestHost.h"
 
 #include "idlearcade/map/IZoneItem.h"
 #include "idlearcade/map/MapBuild.h"

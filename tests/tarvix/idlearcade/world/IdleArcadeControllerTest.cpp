@@ -1,6 +1,6 @@
 // The idle-arcade controller and its level configuration: the world number and its record, the
 // zones built from the configuration with their chains, and their states across a restart.
-#include "tarvix/ui/TestHost.h"
+#include "support/TestHost.h"
 
 #include "Modules/SDK-Module/DBManagerPayload.h"
 #include "engine/core/SceneObject.h"

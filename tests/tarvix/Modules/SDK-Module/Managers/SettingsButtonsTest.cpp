@@ -5,9 +5,9 @@
 #include "Modules/SDK-Module/Managers/VolumeController.h"
 #include "engine/haptics/HapticsRecorder.h"
 #include "engine/ui/UIFind.h"
-#include "engine/ui/UITestScene.h"
+#include "support/ManagerHost.h"
 #include "support/TempDir.h"
-#include "tarvix/managers/ManagerHost.h"
+#include "support/UITestScene.h"
 
 #include <nlohmann/json.hpp>
 

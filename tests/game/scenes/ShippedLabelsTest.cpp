@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITree.h"
-#include "game/GameUnderTest.h"
+#include "support/GameUnderTest.h"
 
 #include <gtest/gtest.h>
 

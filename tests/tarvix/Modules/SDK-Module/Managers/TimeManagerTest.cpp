@@ -1,5 +1,6 @@
 #include "Modules/SDK-Module/Managers/TimeManager.h"
 #include "Modules/SDK-Module/Managers/TimeConfigAsset.h"
+#include "engine/core/AssetDir.h"
 #include "engine/core/Headless.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -256,8 +257,7 @@ TEST(TimeConfigAssetTest, AScaleOrDurationOutOfRangeIsReportedAndItsDefaultUsed)
 
 TEST(TimeConfigAssetTest, TheShippedExampleLoads)
 {
-    const TimeConfigLoad load = LoadTimeConfigs(std::filesystem::path(__FILE__).parent_path() /
-                                                "../../../game/assets/time/TimeConfigs.json");
+    const TimeConfigLoad load = LoadTimeConfigs(engine::AssetDirectory() / "time/TimeConfigs.json");
     EXPECT_TRUE(load.Ok()) << (load.errors.empty() ? "" : load.errors.front());
     EXPECT_EQ(load.datas.size(), 2u);
 }

@@ -1,7 +1,7 @@
 // The one-list upgrade popups: "at least the price" opens a coin button, a purchase shows the new
 // level and price at once, the stand-alone popup follows its zoom camera by a second, and items
 // scale in one after another.
-#include "tarvix/ui/TestHost.h"
+#include "support/TestHost.h"
 
 #include "support/TempDir.h"
 #include "upgrades/UpgradeManager.h"

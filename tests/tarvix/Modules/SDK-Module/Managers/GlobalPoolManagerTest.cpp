@@ -1,5 +1,6 @@
 #include "Modules/SDK-Module/Managers/GlobalPoolManager.h"
 #include "Modules/SDK-Module/Managers/PoolSetAsset.h"
+#include "engine/core/AssetDir.h"
 #include "engine/core/Headless.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -165,8 +166,7 @@ TEST(PoolSetAssetTest, EachMistakeNamesFileFieldAndValue)
 
 TEST(PoolSetAssetTest, TheShippedExampleLoads)
 {
-    const PoolSetLoad set = LoadPoolSet(std::filesystem::path(__FILE__).parent_path() /
-                                        "../../../game/assets/pools/PoolSet.json");
+    const PoolSetLoad set = LoadPoolSet(engine::AssetDirectory() / "pools/PoolSet.json");
     EXPECT_TRUE(set.Ok()) << (set.errors.empty() ? "" : set.errors.front());
     std::vector<std::string> names;
     for (const PoolSetEntry& entry : set.entries)

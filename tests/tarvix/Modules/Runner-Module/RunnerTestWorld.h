@@ -2,8 +2,8 @@
 // A small runner track for the runner tests, built as a scene builder does: the persistent host with
 // the event bus, a straight level spline along +Z, ground boxes whose tops are at y = 0 with a gap
 // between them, and the runner (a box on a rigid body) riding its half height above the spline.
+#include "support/ManagerHost.h"
 #include "support/TempDir.h"
-#include "tarvix/managers/ManagerHost.h"
 
 #include "Modules/Runner-Module/RunnerObjectJumper.h"
 #include "Modules/Runner-Module/RunnerPlayerController.h"

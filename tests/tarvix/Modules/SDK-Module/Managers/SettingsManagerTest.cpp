@@ -3,8 +3,8 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Headless.h"
 #include "engine/core/Log.h"
+#include "support/ManagerHost.h"
 #include "support/TempDir.h"
-#include "tarvix/managers/ManagerHost.h"
 
 #include <gtest/gtest.h>
 

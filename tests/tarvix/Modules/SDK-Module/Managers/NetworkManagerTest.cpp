@@ -2,7 +2,7 @@
 #include "engine/core/Reachability.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UIFind.h"
-#include "engine/ui/UITestScene.h"
+#include "support/UITestScene.h"
 
 #include <gtest/gtest.h>
 

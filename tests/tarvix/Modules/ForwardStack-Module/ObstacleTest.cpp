@@ -7,8 +7,8 @@
 #include "engine/core/World.h"
 #include "engine/haptics/HapticsRecorder.h"
 #include "engine/particles/ParticleSystem.h"
+#include "support/ManagerHost.h"
 #include "support/TempDir.h"
-#include "tarvix/managers/ManagerHost.h"
 
 #include <gtest/gtest.h>
 

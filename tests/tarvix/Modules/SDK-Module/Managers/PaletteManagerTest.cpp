@@ -2,8 +2,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderSettings.h"
+#include "support/ManagerHost.h"
 #include "support/TempDir.h"
-#include "tarvix/managers/ManagerHost.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tarvix/runner/RunnerTestWorld.h"
+#include "tarvix/Modules/Runner-Module/RunnerTestWorld.h"
 
 #include "Modules/Runner-Module/IRunnerObject.h"
 #include "Modules/Runner-Module/RunnerPlayerMove.h"

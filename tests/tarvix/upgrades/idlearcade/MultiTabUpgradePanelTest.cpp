@@ -1,7 +1,7 @@
 // The tabbed upgrade panel: a tab with levels (two items, three purchases each per panel level),
 // the buttons each coin balance offers, prices as written, a bought line completed, and the
 // rewarded ad's placement.
-#include "tarvix/ui/TestHost.h"
+#include "support/TestHost.h"
 
 #include "Modules/SDK-Module/Managers/AdsManager.h"
 #include "Modules/UI-Module/TarvixProgressBar.h"

@@ -9,8 +9,8 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/save/SaveStore.h"
 #include "flow/HCControllerWithNavmesh.h"
+#include "support/ManagerHost.h"
 #include "support/TempDir.h"
-#include "tarvix/managers/ManagerHost.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,7 +1,7 @@
 // Shipped levels as the game builds them when the gameplay scene loads: the pieces in order where
 // the chaining puts them, every enemy registered with its piece's combat area, one level spline
 // joined from the pieces' paths and handed to the player, the level's navigation data installed.
-#include "GameUnderTest.h"
+#include "support/GameUnderTest.h"
 
 #include "engine/nav/NavMesh.h"
 #include "engine/spline/Spline.h"

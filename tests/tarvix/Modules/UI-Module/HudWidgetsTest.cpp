@@ -8,7 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Slider.h"
 #include "support/TempDir.h"
-#include "tarvix/ui/TestHost.h"
+#include "support/TestHost.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "Modules/SDK-Module/Managers/SettingsManager.h"
 #include "engine/core/Headless.h"
 #include "engine/haptics/HapticsRecorder.h"
+#include "support/ManagerHost.h"
 #include "support/TempDir.h"
-#include "tarvix/managers/ManagerHost.h"
 
 #include <gtest/gtest.h>
 

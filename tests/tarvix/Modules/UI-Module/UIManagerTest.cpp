@@ -1,4 +1,4 @@
-#include "tarvix/ui/TestHost.h"
+#include "support/TestHost.h"
 
 #include "Modules/UI-Module/GameStartPanelUI.h"
 #include "Modules/UI-Module/SimpleUI.h"

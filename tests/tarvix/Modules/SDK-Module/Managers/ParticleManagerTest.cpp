@@ -2,6 +2,7 @@
 #include "Modules/SDK-Module/Managers/DestroyParticleAfter.h"
 #include "Modules/SDK-Module/Managers/ParticleEffectManager.h"
 #include "Modules/SDK-Module/Managers/ParticleSetAsset.h"
+#include "engine/core/AssetDir.h"
 #include "engine/core/Headless.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -337,8 +338,7 @@ TEST(ParticleSetAssetTest, EachMistakeNamesFileFieldAndValue)
 
 TEST(ParticleSetAssetTest, TheShippedExampleLoads)
 {
-    const ParticleSetLoad load = LoadParticleSet(std::filesystem::path(__FILE__).parent_path() /
-                                                 "../../../game/assets/particles/ParticleSet.json");
+    const ParticleSetLoad load = LoadParticleSet(engine::AssetDirectory() / "particles/ParticleSet.json");
     EXPECT_TRUE(load.Ok()) << (load.errors.empty() ? "" : load.errors.front());
     EXPECT_EQ(load.entries.size(), BindingCount<Kind>());
 }

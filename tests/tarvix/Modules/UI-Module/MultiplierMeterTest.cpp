@@ -6,7 +6,7 @@
 #include "engine/haptics/HapticsRecorder.h"
 #include "support/ParamName.h"
 #include "support/TempDir.h"
-#include "tarvix/ui/TestHost.h"
+#include "support/TestHost.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "engine/audio/AudioRecorder.h"
 #include "engine/core/Headless.h"
 #include "engine/core/Log.h"
+#include "support/ManagerHost.h"
 #include "support/TempDir.h"
-#include "tarvix/managers/ManagerHost.h"
 
 #include <gtest/gtest.h>
 
