@@ -4,6 +4,7 @@
 #include "engine/camera/CameraTargetGroup.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldService.h"
 
 #include <algorithm>
 
@@ -12,12 +13,19 @@ namespace engine
 
 namespace
 {
-// Every enabled virtual camera of every world; handles, so a camera that is destroyed without
-// being disabled first (a world torn down) never leaves a dangling entry.
-std::vector<Weak<VirtualCamera>>& EnabledCameras()
+// A world's enabled virtual cameras, in the order they were enabled; handles, so a camera that is
+// destroyed without being disabled first (a world torn down) never leaves a dangling entry.
+struct EnabledCameras
 {
-    static std::vector<Weak<VirtualCamera>> cameras;
-    return cameras;
+    std::vector<Weak<VirtualCamera>> list;
+};
+
+EnabledCameras& EnabledCamerasOf(World& world)
+{
+    if (EnabledCameras* found = WorldService<EnabledCameras>::Find(world))
+        return *found;
+    return WorldService<EnabledCameras>::Install(world, std::make_shared<EnabledCameras>(),
+                                                 FrameStage::Render);
 }
 
 long NextActivationSequence()
@@ -78,31 +86,34 @@ void VirtualCamera::Prioritize()
 
 std::vector<VirtualCamera*> VirtualCamera::EnabledIn(const World& world)
 {
-    std::vector<Weak<VirtualCamera>>& enabled = EnabledCameras();
-    enabled.erase(
-        std::remove_if(enabled.begin(), enabled.end(), [](const Weak<VirtualCamera>& c) { return !c; }),
-        enabled.end());
     std::vector<VirtualCamera*> cameras;
-    for (const Weak<VirtualCamera>& handle : enabled)
-    {
-        VirtualCamera* camera = handle.Get();
-        if (&camera->GetWorld() == &world && camera->IsActiveAndEnabled())
+    // The registry only compares the world's address.
+    EnabledCameras* enabled = WorldService<EnabledCameras>::Find(const_cast<World&>(world));
+    if (!enabled)
+        return cameras;
+    std::vector<Weak<VirtualCamera>>& list = enabled->list;
+    list.erase(std::remove_if(list.begin(), list.end(), [](const Weak<VirtualCamera>& c) { return !c; }),
+               list.end());
+    for (const Weak<VirtualCamera>& handle : list)
+        if (VirtualCamera* camera = handle.Get(); camera->IsActiveAndEnabled())
             cameras.push_back(camera);
-    }
     return cameras;
 }
 
 void VirtualCamera::OnEnable()
 {
     Prioritize();
-    EnabledCameras().push_back(WeakOf(this));
+    EnabledCamerasOf(GetWorld()).list.push_back(WeakOf(this));
 }
 
 void VirtualCamera::OnDisable()
 {
-    std::vector<Weak<VirtualCamera>>& enabled = EnabledCameras();
+    // While its world is torn down the list may already be gone.
+    EnabledCameras* enabled = WorldService<EnabledCameras>::Find(GetWorld());
+    if (!enabled)
+        return;
     const Weak<VirtualCamera> self = WeakOf(this);
-    enabled.erase(std::remove(enabled.begin(), enabled.end(), self), enabled.end());
+    enabled->list.erase(std::remove(enabled->list.begin(), enabled->list.end(), self), enabled->list.end());
 }
 
 } // namespace engine
