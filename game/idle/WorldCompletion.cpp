@@ -2,6 +2,7 @@
 
 #include "Modules/SDK-Module/Managers/SoundManager.h"
 #include "Modules/SDK-Module/TarvixSDK.h"
+#include "Modules/UI-Module/UIManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -31,6 +32,15 @@ bool HasNextWorld()
     const IdleArcadeController* controller = Controller();
     return controller &&
            controller->CurrentLevelNumber() < static_cast<int>(controller->LevelConfigList().size());
+}
+
+// The panel waits for the shop itself: over the start screen it would hide its title and hint.
+bool OnTheStartScreen()
+{
+    auto* host = Tarvix::Tech::TarvixSDK::HasInstance() ? Tarvix::Tech::TarvixSDK::Instance() : nullptr;
+    Tarvix::Tech::UIManager* ui = nullptr;
+    return host && host->TryGetManager(ui) && ui &&
+           ui->CurrentScreenType() == Tarvix::Tech::Bindings::GameCanvasScreenTypes::StartScreen;
 }
 
 bool EveryZoneOpen(engine::World& world)
@@ -75,7 +85,7 @@ void WorldCompletion::Update()
         m_Checked = true;
         m_CompleteAtLoad = complete;
     }
-    if (!complete)
+    if (!complete || OnTheStartScreen())
         return;
     if (HasNextWorld())
         Show(true);
