@@ -38,7 +38,8 @@ TEST(SlashTypesTest, OneCallRegistersTheComponentsAndThePlayersStatesByName)
         ASSERT_NE(info, nullptr) << name;
         ASSERT_NE(info->create, nullptr) << name;
         const std::unique_ptr<IState> state = info->create();
-        EXPECT_EQ(std::type_index(typeid(*state)), info->type) << name;
+        const IState& made = *state;
+        EXPECT_EQ(std::type_index(typeid(made)), info->type) << name;
         EXPECT_EQ(info->ownerType, std::type_index(typeid(Player))) << name;
     }
     EXPECT_EQ(StateRegistry::Instance().FindByName("Tarvix::Tech::PlayerIdle")->type,
