@@ -1,6 +1,9 @@
 #pragma once
 // The shop floor's camera: high above and behind the player, looking down at it, following it
-// smoothly so the joystick's "up" always walks up the screen (world +Z).
+// smoothly so the joystick's "up" always walks up the screen (world +Z). While a zoom view is shown
+// (an upgrade station's, for one) it eases closer onto that view's point instead, and back after. While a
+// zoom view is shown (an upgrade station's, for one) it eases closer onto that view's point instead, and back
+// after.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
@@ -30,6 +33,16 @@ public:
 
 private:
     glm::vec3 Offset() const { return OFFSET * m_Distance; }
+};
+
+// A point for the shop floor's camera to look at closely while this component's object is shown.
+class IdleZoomView : public engine::Component
+{
+public:
+    float m_Closeness = 0.5f; // of the camera's usual distance
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 } // namespace game

@@ -2,10 +2,20 @@
 
 #include "game/idle/IdleShop.h"
 
+#include "engine/input/ScriptedFingers.h"
+#include "engine/render/ScreenSize.h"
+
 #include <cmath>
 
 namespace game
 {
+namespace
+{
+constexpr float TAP_SHARE = 0.3f;
+constexpr float TAP_TOP = 160.0f; // under the HUD's MENU, which would leave the shop
+constexpr float SCREEN_WIDTH = static_cast<float>(engine::DEFAULT_SCREEN_WIDTH);
+constexpr float SCREEN_HEIGHT = static_cast<float>(engine::DEFAULT_SCREEN_HEIGHT);
+} // namespace
 
 void IdleMonkey::Act(double now)
 {
@@ -16,6 +26,11 @@ void IdleMonkey::Act(double now)
         const float angle = unit(m_Random) * 6.2831853f;
         m_Push = glm::vec2(std::cos(angle), std::sin(angle)) * (0.2f + 0.8f * unit(m_Random));
         m_Until = now + 0.3 + 1.7 * unit(m_Random);
+        // Now and then a tap anywhere below the HUD: on a popup's buttons when one is open.
+        if (unit(m_Random) < TAP_SHARE)
+            m_Stick.Fingers().Tap(
+                engine::ScriptTime::Next(),
+                {unit(m_Random) * SCREEN_WIDTH, TAP_TOP + unit(m_Random) * (SCREEN_HEIGHT - TAP_TOP)});
     }
     if (m_Lifted)
         m_Stick.Lift();

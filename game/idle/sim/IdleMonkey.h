@@ -1,8 +1,9 @@
 #pragma once
-// Careless and idle players of the shop floor, through the joystick only. The monkey pushes the
-// stick any way for a moment, lets go, pushes again: wherever it ends up, the shop must go on
-// working. The idler paces up and down in the open middle of the floor and touches nothing: it
-// proves the shop earns nothing for nobody's work.
+// Careless and idle players of the shop floor, through scripted fingers. The monkey pushes the
+// stick any way for a moment, lets go, pushes again, and now and then taps anywhere below the HUD
+// (an upgrade popup's buttons among them): wherever it ends up, the shop must go on working. The
+// idler paces up and down in the open middle of the floor and touches nothing: it proves the shop
+// earns nothing for nobody's work.
 #include "game/idle/sim/IdleShopView.h"
 #include "game/idle/sim/JoystickFinger.h"
 

@@ -26,6 +26,7 @@ public:
     void Push(glm::vec2 push);
     void Lift();
     bool IsDown() const { return m_Finger >= 0; }
+    engine::ScriptedFingers& Fingers() const { return m_Fingers; }
 
 private:
     engine::ScriptedFingers& m_Fingers;

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "game/idle/upgrades/UpgradeEffects.h"
 #include "game/idle/upgrades/UpgradePopupTemplates.h"
+#include "game/idle/upgrades/UpgradeStations.h"
 #include "game/validate/Validate.h"
 #include "upgrades/UpgradeManager.h"
 #include "upgrades/idlearcade/MultiTabUpgradePanel.h"
@@ -102,6 +103,7 @@ void BuildIdleUpgrades(engine::World& world, engine::SceneObject& hostObject)
     upgrades->m_UpgradeData = ShippedUpgradeData();
     upgrades->m_PanelConfigs.push_back(
         {UpgradeManager::PanelType::STYLISTS, engine::WeakOf<IUpgradePanel>(panel)});
+    BuildDoorUpgradePopup(world, *upgrades);
     node->AddComponent<IdleUpgradesStart>()->m_Upgrades = engine::WeakOf(upgrades);
 
     engine::Weak<UpgradeManager> manager = engine::WeakOf(upgrades);

@@ -9,6 +9,7 @@
 #include "game/idle/stock/PlayerPad.h"
 #include "game/idle/upgrades/UpgradeEffects.h"
 #include "game/idle/upgrades/UpgradePop.h"
+#include "game/idle/upgrades/UpgradeStations.h"
 #include "game/templates/Visuals.h"
 #include "upgrades/UpgradeManager.h"
 #include "upgrades/idlearcade/MultiTabUpgradePanel.h"
@@ -87,6 +88,7 @@ engine::SceneObject* BuildUpgradeDesk(engine::SceneObject& root, IdleShop& shop)
     auto* effects = desk->AddComponent<UpgradeEffects>();
     effects->m_Shop = engine::WeakOf(&shop);
     effects->m_Pop = engine::WeakOf(BuildUpgradePop(root.GetWorld()));
+    BuildUpgradeStations(root, shop);
     return desk;
 }
 

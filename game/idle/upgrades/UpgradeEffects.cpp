@@ -109,7 +109,8 @@ void UpgradeEffects::Announce(Upgradable line, int level)
         return;
     case Upgradable::CASHIER:
         if (Till* till = m_Till.Get())
-            pop->Show(level == 2 ? "CASHIER HIRED" : "FASTER TILL", till->GetSceneObject());
+            pop->Show(level == 2 ? "CASHIER HIRED" : "FASTER TILL", till->GetSceneObject(),
+                      UpgradePop::OVER_FITTING);
         return;
     default:
         if (line == GREETER_LINE)

@@ -13,11 +13,10 @@ namespace game
 {
 namespace
 {
-constexpr float POP_HEIGHT = 2.4f;
 constexpr int POP_SORT_ORDER = 4; // above the upgrade popups (3)
 } // namespace
 
-void UpgradePop::Show(const std::string& text, engine::SceneObject& over)
+void UpgradePop::Show(const std::string& text, engine::SceneObject& over, float height)
 {
     engine::Text* label = m_Label.Get();
     if (!label)
@@ -26,8 +25,9 @@ void UpgradePop::Show(const std::string& text, engine::SceneObject& over)
     if (auto* anchor = label->GetSceneObject().GetComponent<WorldAnchoredUI>())
     {
         anchor->m_Target = over.Handle();
-        anchor->m_Offset = {0.0f, POP_HEIGHT, 0.0f};
+        anchor->m_Offset = {0.0f, height, 0.0f};
     }
+    m_Height = height;
     label->GetSceneObject().SetActive(true);
     m_Left = SHOW_SECONDS;
 }
@@ -40,7 +40,7 @@ void UpgradePop::Update()
     m_Left -= engine::Time::UnscaledDeltaTime();
     const float done = std::clamp(1.0f - m_Left / SHOW_SECONDS, 0.0f, 1.0f);
     if (auto* anchor = label->GetSceneObject().GetComponent<WorldAnchoredUI>())
-        anchor->m_Offset.y = POP_HEIGHT + RISE * done;
+        anchor->m_Offset.y = m_Height + RISE * done;
     // Fully there for the first half, then fading out.
     label->color.a = std::clamp(2.0f - 2.0f * done, 0.0f, 1.0f);
     if (m_Left <= 0.0f)

@@ -21,9 +21,11 @@ class UpgradePop : public engine::Component
 {
 public:
     static constexpr float SHOW_SECONDS = 1.4f;
-    static constexpr float RISE = 1.2f; // world units over the whole pop
+    static constexpr float RISE = 0.8f;         // world units over the whole pop
+    static constexpr float OVER_HEAD = 2.4f;    // above the player
+    static constexpr float OVER_FITTING = 1.2f; // above a counter
 
-    void Show(const std::string& text, engine::SceneObject& over);
+    void Show(const std::string& text, engine::SceneObject& over, float height = OVER_HEAD);
     void Update() override;
     bool IsShowing() const;
     std::string Text() const;
@@ -32,6 +34,7 @@ public:
 
 private:
     float m_Left = 0.0f;
+    float m_Height = OVER_HEAD;
 };
 
 // The pop's canvas and label, hidden until a purchase.

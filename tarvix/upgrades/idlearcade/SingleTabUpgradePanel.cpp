@@ -74,8 +74,13 @@ void SingleTabUpgradePanel::CheckInteractableStatusOnOpen()
         }
 }
 
-void SingleTabUpgradePanel::OnUpgrade(Tech::Upgradable)
+void SingleTabUpgradePanel::OnUpgrade(Tech::Upgradable upgradable)
 {
+    // A purchase anywhere (another popup too) shows here as the line's new level and price.
+    for (std::size_t i = 0; i < m_ItemsInPanel.size() && i < m_UpgradablesToDisplay.size(); ++i)
+        if (UpgradeItemUI* item = m_ItemsInPanel[i].Get();
+            item && m_UpgradablesToDisplay[i].Upgradable == upgradable)
+            item->UpdateUI();
     CheckInteractableStatusOnOpen();
 }
 

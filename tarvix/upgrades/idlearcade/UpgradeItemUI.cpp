@@ -68,7 +68,7 @@ void UpgradeItemUI::UpdateUI()
     if (engine::Text* level = ItemLevelPlaceholder.Get(); level && upgrades)
         level->text = "Level " + std::to_string(upgrades->GetCurrentLevelForUpgradable(Upgradable));
     if (engine::Text* coins = CoinTextPlaceholder.Get())
-        coins->text = price < 0 ? "MAX" : std::to_string(price);
+        coins->text = price < 0 ? "MAX" : std::to_string(price) + "$"; // as the panels first write it
     SetButtonStatus(price >= 0 && Coins() >= price);
 }
 

@@ -17,12 +17,16 @@ namespace Tarvix::Tech::IdleArcade
 
 void UpgradePanelManager::Awake()
 {
-    TarvixSDK* host = TarvixSDK::HasInstance() ? TarvixSDK::Instance() : nullptr;
-    if (!host)
-        return;
-    m_DBManager = engine::WeakOf(host->GetManager<DBManager>());
-    m_UpgradeManager = engine::WeakOf(host->GetManager<UpgradeManager>());
-    m_CurrencyManager = engine::WeakOf(host->GetManager<CurrencyManager>());
+    m_DBManager = engine::WeakOf(TarvixSDK::FindManager<DBManager>());
+    m_CurrencyManager = engine::WeakOf(TarvixSDK::FindManager<CurrencyManager>());
+    UpgradeManager* upgrades = TarvixSDK::FindManager<UpgradeManager>();
+    // A scene may keep its own upgrade manager instead of the host's.
+    if (!upgrades)
+    {
+        const auto inScene = GetWorld().FindObjectsOfType<UpgradeManager>(true);
+        upgrades = inScene.empty() ? nullptr : inScene.front();
+    }
+    m_UpgradeManager = engine::WeakOf(upgrades);
 }
 
 void UpgradePanelManager::Start()
@@ -80,6 +84,10 @@ engine::Tween UpgradePanelManager::After(float seconds, std::function<void(Upgra
 void UpgradePanelManager::ShowPopup(engine::SceneObject* cam)
 {
     m_ZoomCamera = cam ? cam->Handle() : engine::Weak<engine::SceneObject>();
+    // A line bought elsewhere since the last opening shows its level and price again.
+    for (const engine::Weak<UpgradeItemUI>& item : m_ItemsInPanel)
+        if (UpgradeItemUI* shown = item.Get())
+            shown->UpdateUI();
     CheckInteractableStatusOnOpen();
     if (cam)
         cam->SetActive(true);
@@ -148,6 +156,12 @@ int UpgradePanelManager::GetLevelOfUpgrade(Tech::Upgradable upgradable) const
 {
     const UpgradeManager* upgrades = m_UpgradeManager.Get();
     return upgrades ? upgrades->GetCurrentLevelForUpgradable(upgradable) : 1;
+}
+
+bool UpgradePanelManager::IsShown() const
+{
+    const engine::SceneObject* popup = m_PopupParent.Get();
+    return popup && popup->ActiveSelf();
 }
 
 } // namespace Tarvix::Tech::IdleArcade

@@ -2,6 +2,7 @@
 // A stand-alone one-list upgrade popup with a zoom camera: opening shows the camera object at once
 // and the popup 1 s later; closing hides both. Its items hand their purchases here; the buttons'
 // states are checked again 0.1 s after each, and a line at its maximum level cannot be pressed.
+// Opening also repaints each item's level and price, which another popup may have changed.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/tween/Tween.h"
@@ -67,6 +68,7 @@ public:
     int GetLevelOfUpgrade(Tech::Upgradable upgradable) const;
 
     const std::vector<engine::Weak<UpgradeItemUI>>& Items() const { return m_ItemsInPanel; }
+    bool IsShown() const;
 
 private:
     engine::Tween After(float seconds, std::function<void(UpgradePanelManager&)> action);

@@ -71,14 +71,31 @@ protected:
 };
 } // namespace
 
-TEST(CostFunctionsTest, LinearAndExponentialPrices)
+TEST(CostFunctionsTest, LinearAndExponentialPricesAtLevelsOneTwoAndTen)
 {
-    EXPECT_EQ(CostFunctions::LinearCost(50, 1, 10), 50.0f);
-    EXPECT_EQ(CostFunctions::LinearCost(50, 2, 10), 60.0f);
-    EXPECT_EQ(CostFunctions::LinearCost(50, 9, 10), 130.0f);
-    EXPECT_FLOAT_EQ(CostFunctions::ExponentialCost(100, 1, 1.5f), 150.0f); // one factor already
-    EXPECT_FLOAT_EQ(CostFunctions::ExponentialCost(100, 2, 1.5f), 225.0f);
-    EXPECT_FLOAT_EQ(CostFunctions::ExponentialCost(100, 7, 1.0f), 100.0f);
+    struct Case
+    {
+        bool linear;
+        int base;
+        float growth;
+        int level;
+        float price;
+    };
+    const Case cases[] = {
+        {true, 50, 10, 1, 50.0f},
+        {true, 50, 10, 2, 60.0f},
+        {true, 50, 10, 10, 140.0f},
+        {false, 100, 1.5f, 1, 150.0f}, // the first purchase already includes one factor
+        {false, 100, 1.5f, 2, 225.0f},
+        {false, 100, 1.5f, 10, 100.0f * 57.6650390625f},
+        {false, 100, 1.0f, 10, 100.0f}, // the default growth keeps the starting price
+    };
+    for (const Case& c : cases)
+    {
+        const float price = c.linear ? CostFunctions::LinearCost(c.base, c.level, static_cast<int>(c.growth))
+                                     : CostFunctions::ExponentialCost(c.base, c.level, c.growth);
+        EXPECT_FLOAT_EQ(price, c.price) << (c.linear ? "linear" : "exponential") << " at level " << c.level;
+    }
     EXPECT_GT(CostFunctions::LinearCost(1000, 2'000'000'000, 1000), 1e12f) << "a huge level wrapped";
 }
 

@@ -132,7 +132,7 @@ TEST_F(SingleListPanelTest, ExactlyThePriceIsEnoughAndAPurchaseShowsTheNextLevel
     EXPECT_EQ(Coins(), 0);
     EXPECT_EQ(upgrades->GetCurrentLevelForUpgradable(Upgradable::CASHIER), 2);
     EXPECT_EQ(Text(items[0].Get()->ItemLevelPlaceholder), "Level 2");
-    EXPECT_EQ(Text(items[0].Get()->CoinTextPlaceholder), "60");
+    EXPECT_EQ(Text(items[0].Get()->CoinTextPlaceholder), "60$") << "written as the panel first wrote it";
     EXPECT_FALSE(Live(items[0]));
     EXPECT_FALSE(Live(items[1])) << "told of the purchase, the panel checks every button";
 
