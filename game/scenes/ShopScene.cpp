@@ -60,7 +60,7 @@ public:
     }
 };
 
-void SetTheLook(engine::World& world)
+void SetTheShopLook(engine::World& world)
 {
     engine::RenderSettings& look = engine::RenderSettings::Of(world);
     look.clearColor = {0.12f, 0.14f, 0.24f, 1.0f};
@@ -179,7 +179,7 @@ InventoryItemUI* MakeItem(engine::World& world, engine::Transform& container, in
 void BuildShopScene(engine::Scene&)
 {
     engine::World& world = engine::CurrentWorld();
-    SetTheLook(world);
+    SetTheShopLook(world);
     std::shared_ptr<Inventory> catalogue = LoadShippedInventory();
 
     engine::SceneObject* stand = world.CreateObject("PreviewStand");
