@@ -5,7 +5,9 @@
 //
 // Notifications are collected first and delivered afterwards, each through weak handles checked
 // before every call, so callbacks may destroy, disable or move anything. A pair whose collider was
-// destroyed gets no Exit on either side: the destroyed collider cannot be handed out.
+// destroyed gets no Exit on either side: the destroyed collider cannot be handed out. The step reports
+// only pairs that a component of either side handles, so a listener that arrives during a pair nobody
+// heard hears it begin.
 #include "engine/core/Handle.h"
 #include "engine/physics/Collider.h"
 

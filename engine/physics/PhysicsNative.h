@@ -64,6 +64,9 @@ struct Collider::Native
     // The search clock when its own object last moved or changed shape (see FindTriggerContacts).
     std::uint64_t changedAt = 0;
     std::vector<TriggerTest> lastTests; // Trigger only: what its last search found
+    // The trigger and collision hooks (ComponentHook bits) that the components its notifications
+    // reach override, as of the current step: a pair neither side hears is not tracked at all.
+    unsigned heard = 0;
     // AttachedRigidbody() as last looked up, valid while neither bodies nor parents changed since.
     Rigidbody* attached = nullptr;
     std::uint64_t attachedBodies = 0;
@@ -90,6 +93,9 @@ struct Rigidbody::Native
     glm::vec3 velocityBeforeStep{0.0f};                   // for the relative velocity of new contacts
     std::uint64_t changedAt = 0;                          // as for a collider's own object
     btTransform writtenPose = btTransform::getIdentity(); // dynamic only: as last written back
+    // Dynamic only: its transform holds what the last write-back gave it (nothing else took its pose
+    // since), so writing back an unchanged pose would only give it the same values again.
+    bool writtenBack = false;
 };
 
 struct CharacterController::Native

@@ -40,6 +40,32 @@ const TriggerTest* FindTest(const std::vector<TriggerTest>& tests, std::uint32_t
     return nullptr;
 }
 
+constexpr unsigned TRIGGER_HOOKS = HOOK_TRIGGER_ENTER | HOOK_TRIGGER_STAY | HOOK_TRIGGER_EXIT;
+constexpr unsigned COLLISION_HOOKS = HOOK_COLLISION_ENTER | HOOK_COLLISION_EXIT;
+
+// Which of the trigger and collision hooks a notification of `collider` can reach: those overridden
+// on its object, and on its body's object when that is another (the components ContactTracker
+// notifies).
+unsigned HeardHooks(const Collider& collider)
+{
+    unsigned heard = 0;
+    auto add = [&heard](const SceneObject& object)
+    {
+        for (const auto& component : object.Components())
+        {
+            if (component->Overrides(TRIGGER_HOOKS))
+                heard |= TRIGGER_HOOKS;
+            if (component->Overrides(COLLISION_HOOKS))
+                heard |= COLLISION_HOOKS;
+        }
+    };
+    add(collider.GetSceneObject());
+    if (const Rigidbody* body = collider.AttachedRigidbody())
+        if (&body->GetSceneObject() != &collider.GetSceneObject())
+            add(body->GetSceneObject());
+    return heard;
+}
+
 glm::vec3 VelocityOf(const btCollisionObject* object)
 {
     if (RoleOf(object) != PhysicsRole::Body)
@@ -82,6 +108,7 @@ bool PhysicsWorld::Impl::CheckBody(Rigidbody::Native& native)
         native.body->setWorldTransform(ToBt(transform.Position(), transform.Rotation()));
         dynamics.updateSingleAabb(native.body.get());
         native.pose.Take(transform);
+        native.writtenBack = false;
         native.changedAt = searchClock;
     }
     else
@@ -150,6 +177,7 @@ void PhysicsWorld::Impl::Step(float seconds)
     WriteBackBodies();
     SyncTransforms(); // colliders riding on the bodies that just moved
     contacts.BeginStep();
+    NoteWhatIsHeard();
     FindTriggerContacts();
     FindCollisions();
     contacts.FinishStep(); // still `stepping`: a callback that steps physics is ignored
@@ -159,29 +187,54 @@ void PhysicsWorld::Impl::Step(float seconds)
 void PhysicsWorld::Impl::WriteBackBodies()
 {
     // Parents first: a child's world pose is set through its parent's new one.
-    std::vector<std::pair<int, Rigidbody::Native*>> moving;
-    for (Rigidbody::Native* native : bodies)
-        if (!native->body->isStaticOrKinematicObject())
-            moving.emplace_back(Depth(native->rigidbody->GetTransform()), native);
-    std::stable_sort(moving.begin(), moving.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (auto& entry : moving)
+    const std::uint64_t parents = Transform::ParentChanges();
+    if (writeOrderBodies != bodyChanges || writeOrderParents != parents)
     {
-        const btTransform& pose = entry.second->body->getWorldTransform();
-        entry.second->rigidbody->GetTransform().SetPositionAndRotation(ToGlm(pose.getOrigin()),
-                                                                       ToGlm(pose.getRotation()));
+        writeOrder.clear();
+        for (Rigidbody::Native* native : bodies)
+            writeOrder.emplace_back(Depth(native->rigidbody->GetTransform()), native);
+        std::stable_sort(writeOrder.begin(), writeOrder.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        writeOrderBodies = bodyChanges;
+        writeOrderParents = parents;
     }
-    for (auto& entry : moving)
+    writtenBodies.clear();
+    for (const auto& entry : writeOrder)
     {
         Rigidbody::Native& native = *entry.second;
-        native.pose.Take(native.rigidbody->GetTransform());
+        if (native.body->isStaticOrKinematicObject())
+            continue;
         const btTransform& pose = native.body->getWorldTransform();
-        if (!(pose == native.writtenPose)) // a resting body keeps its bounds
+        // A resting body whose transform and ancestors kept what the last write-back left (its
+        // parents are written by now) would be given the very same values again.
+        if (native.writtenBack && pose == native.writtenPose && native.pose.Holds())
+            continue;
+        native.rigidbody->GetTransform().SetPositionAndRotation(ToGlm(pose.getOrigin()),
+                                                                ToGlm(pose.getRotation()));
+        writtenBodies.push_back(&native);
+    }
+    for (Rigidbody::Native* native : writtenBodies)
+    {
+        native->pose.Take(native->rigidbody->GetTransform());
+        native->writtenBack = true;
+        const btTransform& pose = native->body->getWorldTransform();
+        if (!(pose == native->writtenPose)) // a resting body keeps its bounds
         {
-            dynamics.updateSingleAabb(native.body.get());
-            native.writtenPose = pose;
-            native.changedAt = searchClock;
+            dynamics.updateSingleAabb(native->body.get());
+            native->writtenPose = pose;
+            native->changedAt = searchClock;
         }
+    }
+}
+
+void PhysicsWorld::Impl::NoteWhatIsHeard()
+{
+    triggerListeners.clear();
+    for (Collider::Native* native : colliders)
+    {
+        native->heard = native->role == PhysicsRole::Unbound ? 0u : HeardHooks(*native->collider);
+        if (native->heard & TRIGGER_HOOKS)
+            triggerListeners.push_back(native);
     }
 }
 
@@ -222,8 +275,11 @@ void PhysicsWorld::Impl::FindTriggerContacts()
                 contacts.Touch(*trigger.collider, trigger.id, *other.collider, other.id, true,
                                ContactTracker::Contact());
         };
-        ForEachOverlap(broadphase, *static_cast<const btConvexShape*>(object->getCollisionShape()),
-                       object->getWorldTransform(), object, admit, visit);
+        const auto& shape = *static_cast<const btConvexShape*>(object->getCollisionShape());
+        if (trigger.heard & TRIGGER_HOOKS)
+            ForEachOverlap(broadphase, shape, object->getWorldTransform(), object, admit, visit);
+        else // a pair neither side hears is told nothing: only the listeners can be in a pair with it
+            ForEachOverlapAmong(triggerListeners, shape, object->getWorldTransform(), object, admit, visit);
         trigger.lastTests.swap(searchTests);
     }
 }
@@ -246,7 +302,7 @@ void PhysicsWorld::Impl::FindCollisions()
             continue;
         Collider::Native* first = ColliderAt(manifold->getBody0(), point.m_index0);
         Collider::Native* second = ColliderAt(manifold->getBody1(), point.m_index1);
-        if (!first || !second)
+        if (!first || !second || !((first->heard | second->heard) & COLLISION_HOOKS))
             continue;
         ContactTracker::Contact contact;
         contact.point = ToGlm((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);

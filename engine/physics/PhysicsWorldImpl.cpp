@@ -306,6 +306,7 @@ void PhysicsWorld::Impl::RebuildBody(Rigidbody::Native& native)
     body.setWorldTransform(bodyPose);
     body.setInterpolationWorldTransform(bodyPose);
     native.pose.Take(transform);
+    native.writtenBack = false;
     native.changedAt = searchClock;
     ApplyBodySettings(native);
     UpdateLayerBits(native);
@@ -389,6 +390,7 @@ void PhysicsWorld::Impl::SetKinematic(Rigidbody::Native& native)
     body.setWorldTransform(BodyPose(transform));
     body.setInterpolationWorldTransform(body.getWorldTransform());
     native.pose.Take(transform);
+    native.writtenBack = false;
     native.changedAt = searchClock;
     body.setLinearVelocity(btVector3(0.0f, 0.0f, 0.0f));
     body.setAngularVelocity(btVector3(0.0f, 0.0f, 0.0f));
@@ -410,6 +412,7 @@ void PhysicsWorld::Impl::TeleportBody(Rigidbody::Native& native)
     if (body.isInWorld())
         dynamics.updateSingleAabb(&body);
     native.pose.Take(transform);
+    native.writtenBack = false;
     native.changedAt = searchClock;
 }
 

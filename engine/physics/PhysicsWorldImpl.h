@@ -11,6 +11,7 @@
 #include "engine/physics/PhysicsNative.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace engine
@@ -48,9 +49,15 @@ struct PhysicsWorld::Impl
     bool stepping = false;
     // Counts trigger searches; what moves or changes shape is stamped with it (see FindTriggerContacts).
     std::uint64_t searchClock = 1;
-    std::vector<TriggerTest> searchTests; // reused by each trigger's search
+    std::vector<TriggerTest> searchTests;            // reused by each trigger's search
+    std::vector<Collider::Native*> triggerListeners; // colliders that hear trigger notifications
     // Counts bodies joining and leaving, for the colliders' AttachedRigidbody().
     std::uint64_t bodyChanges = 1;
+    // Bodies by depth, parents first, as written back; rebuilt when bodies or parents change.
+    std::vector<std::pair<int, Rigidbody::Native*>> writeOrder;
+    std::uint64_t writeOrderBodies = 0;
+    std::uint64_t writeOrderParents = 0;
+    std::vector<Rigidbody::Native*> writtenBodies; // reused by each write-back
     // Reused by the sphere queries.
     btSphereShape querySphere{0.5f};
 
@@ -103,6 +110,7 @@ private:
     void UpdateLayerBits(Rigidbody::Native& body);
     void OnLayerChanged(Collider::Native& collider);
     void WriteBackBodies();
+    void NoteWhatIsHeard();
     void FindTriggerContacts();
     void FindCollisions();
 };

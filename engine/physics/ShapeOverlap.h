@@ -71,4 +71,51 @@ void ForEachOverlap(btBroadphaseInterface& broadphase, const btConvexShape& shap
     broadphase.aabbTest(min, max, scan);
 }
 
+// As ForEachOverlap, but only among `candidates` (registered colliders, each at most once): the
+// bounds test is the broadphase's own, so the colliders visited and their order of tests against
+// `shape` are those ForEachOverlap would visit, less the ones not in `candidates`.
+template <class Admit, class Visit>
+void ForEachOverlapAmong(const std::vector<Collider::Native*>& candidates, const btConvexShape& shape,
+                         const btTransform& pose, const btCollisionObject* self, const Admit& admit,
+                         const Visit& visit)
+{
+    btVector3 min;
+    btVector3 max;
+    shape.getAabb(pose, min, max);
+    const btDbvtVolume bounds = btDbvtVolume::FromMM(min, max);
+    for (Collider::Native* candidate : candidates)
+    {
+        const btCollisionObject* object = candidate->role == PhysicsRole::Part
+                                              ? candidate->body->body.get()
+                                              : candidate->bulletObject.get();
+        if (!object || object == self)
+            continue;
+        const auto* proxy = static_cast<const btDbvtProxy*>(object->getBroadphaseHandle());
+        if (!proxy || !proxy->leaf || !Intersect(proxy->leaf->volume, bounds) || !admit(*proxy))
+            continue;
+        if (candidate->role != PhysicsRole::Part)
+        {
+            visit(*candidate,
+                  [&]
+                  {
+                      return ConvexOverlap(shape, pose,
+                                           *static_cast<const btConvexShape*>(object->getCollisionShape()),
+                                           object->getWorldTransform());
+                  });
+            continue;
+        }
+        auto* compound = static_cast<const btCompoundShape*>(object->getCollisionShape());
+        const int i = candidate->childIndex;
+        if (i < 0 || i >= compound->getNumChildShapes())
+            continue;
+        visit(*candidate,
+              [&]
+              {
+                  return ConvexOverlap(shape, pose,
+                                       *static_cast<const btConvexShape*>(compound->getChildShape(i)),
+                                       object->getWorldTransform() * compound->getChildTransform(i));
+              });
+    }
+}
+
 } // namespace engine

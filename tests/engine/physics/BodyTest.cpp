@@ -206,4 +206,27 @@ TEST_F(Bodies, ARagdollOfNestedBodiesFallsWithoutItsLimbsPushingEachOtherApart)
     EXPECT_NEAR(spine->GetTransform().Position().x, 0.0f, 1e-3f);
 }
 
+// A crate resting on the floor, carried in the hierarchy by a body that drifts away above it: the crate
+// stays where it lies in the world, its transform following the carrier's moves as a child must.
+TEST_F(Bodies, ABodyAtRestStaysPutWhileTheBodyAboveItInTheHierarchyMoves)
+{
+    Floor();
+    SceneObject* carrier = Object("Carrier", glm::vec3(0.0f, 6.0f, 0.0f));
+    carrier->AddComponent<SphereCollider>()->radius = 0.5f;
+    auto* carrierBody = carrier->AddComponent<Rigidbody>();
+    carrierBody->useGravity = false;
+    SceneObject* crate = world.CreateObject("Crate", carrier);
+    crate->GetTransform().SetPosition(glm::vec3(0.0f, 0.5f, 0.0f));
+    crate->AddComponent<BoxCollider>()->size = glm::vec3(1.0f);
+    crate->AddComponent<Rigidbody>();
+    RunSeconds(3.0); // long enough for the crate to fall asleep
+    const glm::vec3 resting = crate->GetTransform().Position();
+    EXPECT_NEAR(resting.y, 0.5f, 0.02f);
+
+    carrierBody->SetVelocity(glm::vec3(2.0f, 0.0f, 0.0f));
+    RunSeconds(0.5);
+    EXPECT_GT(carrier->GetTransform().Position().x, 0.9f);
+    ExpectNear(crate->GetTransform().Position(), resting, 1e-3f);
+}
+
 } // namespace

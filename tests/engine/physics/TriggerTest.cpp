@@ -253,4 +253,42 @@ TEST_F(Triggers, AListenerAddedDuringAContactHearsItGoOnAlsoThroughItsBody)
     EXPECT_EQ(areaLog->Count("enter Lid"), 1);
 }
 
+// A trigger nobody listens to and a body's part on a child object: whichever of the three objects
+// listens hears the pair begin, go on and end.
+TEST_F(Triggers, APairIsHeardWhicheverOfItsObjectsListens)
+{
+    const char* const listeners[] = {"Gate", "Wheel", "Cart"};
+    for (int i = 0; i < 3; ++i)
+    {
+        SCOPED_TRACE(listeners[i]);
+        const float z = 10.0f * static_cast<float>(i + 1);
+        BoxCollider* gate = Box("Gate", glm::vec3(0.0f, 0.0f, z), glm::vec3(2.0f), 0, true);
+        SceneObject* cart = Object("Cart", glm::vec3(5.0f, 0.0f, z));
+        cart->AddComponent<Rigidbody>()->SetKinematic(true);
+        SceneObject* wheel = world.CreateObject("Wheel", cart);
+        wheel->GetTransform().SetLocalPosition(glm::vec3(0.0f));
+        wheel->AddComponent<BoxCollider>()->size = glm::vec3(0.5f);
+        SceneObject* objects[] = {&gate->GetSceneObject(), wheel, cart};
+        auto* log = objects[i]->AddComponent<Recorder>();
+        runner.Run(2);
+        cart->GetTransform().SetPosition(glm::vec3(0.0f, 0.0f, z));
+        runner.Run(2);
+        cart->GetTransform().SetPosition(glm::vec3(5.0f, 0.0f, z));
+        runner.Run(2);
+        const std::string other = i == 0 ? "Wheel" : "Gate";
+        EXPECT_EQ(log->calls, (Calls{"enter " + other, "stay " + other, "exit " + other}));
+    }
+}
+
+// Nobody heard the pair while it lasted, so a listener that comes later hears it begin.
+TEST_F(Triggers, AListenerAddedToAPairNobodyHeardHearsItBegin)
+{
+    Box("Gate", glm::vec3(0.0f, 0.0f, 10.0f), glm::vec3(2.0f), 0, true);
+    SphereCollider* ball = Sphere("Ball", glm::vec3(0.0f, 0.0f, 10.0f), 0.25f);
+    runner.Run(3);
+    auto* log = ball->GetSceneObject().AddComponent<Recorder>();
+    runner.Run(2);
+    EXPECT_EQ(log->calls, (Calls{"enter Gate", "stay Gate"}));
+}
+
 } // namespace
