@@ -68,16 +68,17 @@ TEST(WindowSignalTest, SigtermAndSigintCloseTheWindowLikeItsCloseButton)
         std::this_thread::sleep_for(std::chrono::milliseconds(500)); // into the frame loop
         // The store skips a commit of what its file already holds; a file that changed on disk since
         // (an older time on it here) is written again by the next commit, the one focus loss makes.
-        // Aged again while one of the game's own commits lands just after.
+        // Aged again while one of the game's own commits lands around it.
         ino_t before = 0;
         ASSERT_TRUE(WaitFor(
             [&]
             {
+                before = Inode(saveFile);
                 std::filesystem::last_write_time(saveFile, std::filesystem::file_time_type::clock::now() -
                                                                std::chrono::hours(1));
-                before = Inode(saveFile);
+                const bool aged = Inode(saveFile) == before; // the file aged is the one seen
                 std::this_thread::sleep_for(std::chrono::milliseconds(300));
-                return Inode(saveFile) == before;
+                return aged && Inode(saveFile) == before;
             },
             30));
         ASSERT_EQ(::kill(std::stoi(FirstWord(pidFile)), signal), 0);
