@@ -2,8 +2,8 @@
 // Lays the start screen out for the loaded mode. The coin balance sits under the slash mode's
 // upgrade row, which it pays for (the top right corner holds SHOP there); the other modes have no
 // row and no SHOP, so it takes that corner, where the in-game balance shows, instead of sitting over
-// the track. The drawing board's ball waits up in the title's band, so in that mode the title moves
-// down into the empty middle of the board, where the line is drawn once the level starts.
+// the track. The drawing board fills the screen (its levels put the ball in the title's band and
+// their ledges in the middle), so in that mode the title is left out.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 

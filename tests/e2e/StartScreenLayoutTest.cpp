@@ -1,5 +1,5 @@
 // The start screen laid out for each mode, reached through the real mode buttons: the coin balance
-// keeps off the mode's play field, and the drawing board's waiting ball stays clear of the title.
+// keeps off the mode's play field, and the drawing board's waiting ball stays clear of the start controls.
 #include "engine/core/Headless.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -99,7 +99,7 @@ TEST(StartScreenLayoutTest, TheBalanceSitsUnderTheUpgradeRowInSlashAndInTheTopCo
     }
 }
 
-TEST(StartScreenLayoutTest, TheDrawingBallWaitsClearOfTheTitle)
+TEST(StartScreenLayoutTest, TheDrawingBoardWaitsClearOfTheStartControls)
 {
     const auto drawing =
         std::find_if(game::GameModes().begin(), game::GameModes().end(),
@@ -120,7 +120,13 @@ TEST(StartScreenLayoutTest, TheDrawingBallWaitsClearOfTheTitle)
     const float radius = std::fabs(edge.x - centre.x);
     const StartLayoutBox ballBox{{centre.x - radius, centre.y - radius},
                                  {centre.x + radius, centre.y + radius}};
-    for (const char* other : {"Title", "StartCoinPanel", game::ButtonNames::TAP_TO_START})
+    for (const char* other : {"StartCoinPanel", game::ButtonNames::TAP_TO_START})
         EXPECT_FALSE(ballBox.Overlaps(StartLayoutFrame(world, other))) << other;
+    // The board fills the screen, so the title is left out rather than laid over some level's parts.
+    engine::SceneObject* panel = world.FindObjectByName("StartPanel");
+    ASSERT_TRUE(panel);
+    engine::Transform* title = panel->GetTransform().Find("Title");
+    ASSERT_TRUE(title);
+    EXPECT_FALSE(title->Owner().ActiveSelf());
     session.Close();
 }
