@@ -34,8 +34,11 @@ bool LevelLoopTaps::Tap(const std::string& name)
 bool LevelLoopTaps::ChooseReward()
 {
     const engine::Button* claim = engine::FindButton(m_World, ButtonNames::CLAIM_MULTIPLIER);
+    if (!claim)
+        return false;
+    // Looked for only while the reward is offered: the search walks every object, every frame.
     const Tarvix::Tech::MultiplierMeter* meter = FindMultiplierMeter(m_World);
-    if (!claim || !meter || meter->IsStopped())
+    if (!meter || meter->IsStopped())
         return false;
     if (!claim->IsInteractable()) // no ad to watch
         return Tap(ButtonNames::NO_THANKS);

@@ -70,9 +70,11 @@ std::optional<LevelResult> LevelWatch::Observe()
         NoteEndScreen();
         return Finish();
     }
-    if (Shown(world, ButtonNames::NO_THANKS) || Shown(world, ButtonNames::NEXT_LEVEL))
+    // Each look walks the whole UI: the won screen is looked for once a frame.
+    const bool won = Shown(world, ButtonNames::NEXT_LEVEL);
+    if (won || Shown(world, ButtonNames::NO_THANKS))
         NoteEndScreen();
-    if (Shown(world, ButtonNames::NEXT_LEVEL))
+    if (won)
         return Finish();
     return std::nullopt;
 }
