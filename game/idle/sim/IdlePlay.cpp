@@ -1,5 +1,8 @@
 #include "game/idle/sim/IdlePlay.h"
 
+#include "Modules/SDK-Module/TarvixSDK.h"
+#include "flow/IGameController.h"
+
 #include "engine/core/Headless.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -28,7 +31,8 @@ std::string IdleMinute::Line() const
            ",\"zones\":" + std::to_string(zones) +
            ",\"customers_served\":" + std::to_string(customersServed) +
            ",\"items_stocked\":" + std::to_string(itemsStocked) + ",\"bills\":" + std::to_string(bills) +
-           ",\"tiles\":" + std::to_string(tiles) + ",\"upgrades\":" + std::to_string(upgrades) + "}";
+           ",\"tiles\":" + std::to_string(tiles) + ",\"upgrades\":" + std::to_string(upgrades) +
+           ",\"world\":" + std::to_string(world) + "}";
 }
 
 IdlePlay::IdlePlay(engine::World& world, engine::HeadlessRunner& runner, BotGoal goal, std::uint32_t seed)
@@ -128,6 +132,9 @@ IdleMinute IdlePlay::Snapshot() const
     m.bills = m_View.BillsCollected();
     m.tiles = OpenTileCount(m_World);
     m.upgrades = m_View.UpgradesBought();
+    if (Tarvix::Tech::TarvixSDK::HasInstance())
+        if (const auto* controller = Tarvix::Tech::TarvixSDK::Instance()->Controller())
+            m.world = controller->CurrentLevelNumber();
     return m;
 }
 

@@ -32,6 +32,7 @@ struct IdleMinute
     int bills = 0;
     int tiles = 0;    // a tiled world's open tiles
     int upgrades = 0; // upgrade levels bought
+    int world = 0;    // the world played: zones, customers, items and bills count in it
 
     std::string Line() const; // the sim's JSON line
 };

@@ -145,6 +145,8 @@ TEST(WorldTwoTest, TheBotFinishesWorldOneAndOpensTilesInWorldTwoWhichARestartKee
         ASSERT_TRUE(run.play.PlayUntil([&] { return !run.GreetingShown() && run.play.View().Ready(); }, 600));
         const game::IdleMinute first = run.play.PlayMinute();
         EXPECT_EQ(run.Hud(), "World 2");
+        EXPECT_EQ(first.world, 2);
+        EXPECT_NE(first.Line().find(",\"world\":2}"), std::string::npos) << first.Line();
         EXPECT_GT(first.customersServed, 0); // the tiled world's shop works from its first minute
         game::IdleMinute last = first;
         for (int minute = 2; minute <= 4; ++minute)
