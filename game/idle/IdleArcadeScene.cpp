@@ -12,6 +12,7 @@
 #include "engine/ui/UIRect.h"
 #include "flow/LevelManager.h"
 #include "game/idle/IdleCameraFollow.h"
+#include "game/idle/IdleLevel.h"
 #include "game/idle/IdleMenuButton.h"
 #include "game/idle/IdlePlayerTemplate.h"
 #include "game/idle/IdleSceneStart.h"
@@ -85,6 +86,7 @@ void BuildIdleArcadeScene(engine::Scene&)
     start->m_Player = player->Handle();
     start->m_Camera = engine::WeakOf(camera);
     // The shop floor is built by the controller when this scene has loaded.
+    EnsureIdleArcadeController(world);
 }
 
 } // namespace game

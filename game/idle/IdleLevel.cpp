@@ -100,4 +100,11 @@ IdleArcadeController* AddIdleArcadeController(engine::World& world)
     return controller;
 }
 
+IdleArcadeController* EnsureIdleArcadeController(engine::World& world)
+{
+    if (IdleArcadeController::HasInstance())
+        return IdleArcadeController::Instance();
+    return AddIdleArcadeController(world);
+}
+
 } // namespace game

@@ -29,5 +29,8 @@ MakeIdleLevelConfig(const CheckedIdleWorld& world);
 // The controller on its own root (kept across loads), with every shipped world that passes its
 // checks; a world that fails them is refused with each problem logged, and the worlds after it too.
 Tarvix::Tech::IdleArcade::IdleArcadeController* AddIdleArcadeController(engine::World& world);
+// The controller, added by the first load of the mode's scene: reading and checking the worlds
+// bakes their floors, which a player of another mode never needs.
+Tarvix::Tech::IdleArcade::IdleArcadeController* EnsureIdleArcadeController(engine::World& world);
 
 } // namespace game

@@ -24,7 +24,6 @@
 #include "flow/HCControllerWithNavmesh.h"
 #include "flow/ScreenManager.h"
 #include "game/forwardstack/StackSetup.h"
-#include "game/idle/IdleLevel.h"
 #include "game/levels/SlashLevelList.h"
 #include "game/modes/GameModes.h"
 #include "game/palettes/PaletteAsset.h"
@@ -132,7 +131,6 @@ void BuildPersistentHost(engine::World& world)
     AddPaletteManager(world, *host);
     AddUpgradeSystem(world, *host);
     world.CreateObject("GameSDKInitialize", hostObject)->AddComponent<GameSDKInitialize>();
-    AddIdleArcadeController(world);
     HCControllerWithNavmesh* controller = AddLevelController(world);
     AddForwardStackController(world);
     AddSoundManager(world);
