@@ -185,9 +185,12 @@ void UpgradeStation::Update()
         m_Open = false;
         m_ClosedWhileOn = false;
     }
+    // Only an open popup has buttons to wake; opening it repaints them anyway.
+    if (!m_Open || !m_Recheck)
+        return;
     const auto* wallet = Tarvix::Tech::TarvixSDK::FindManager<Tarvix::Tech::CurrencyManager>();
     const int coins = wallet ? wallet->GetCurrencyCount(Tarvix::Tech::Bindings::Currency::Coin) : 0;
-    if (m_Open && coins != m_SeenCoins && m_Recheck)
+    if (coins != m_SeenCoins)
         m_Recheck();
     m_SeenCoins = coins;
 }
