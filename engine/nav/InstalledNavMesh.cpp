@@ -30,6 +30,8 @@ Result<std::unique_ptr<InstalledNavMesh>> InstalledNavMesh::Create(int id,
         return Installed::Failure("out of memory installing navigation data");
     // Our own copy, kept until the mesh is freed: Detour writes into it but does not own it.
     installed->m_Tile = installed->m_Data->GetImpl().tile;
+    if (installed->m_Tile.empty()) // a failed bake; Detour would read past it
+        return Installed::Failure("the navigation data is empty: its bake failed");
     dtStatus status =
         installed->m_Mesh->init(installed->m_Tile.data(), static_cast<int>(installed->m_Tile.size()), 0);
     if (dtStatusFailed(status))

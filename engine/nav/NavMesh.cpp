@@ -75,9 +75,10 @@ NavMeshDataInstance AddNavMeshData(const std::shared_ptr<NavMeshData>& data)
         Log::Error(TAG, "AddNavMeshData: there is no current world; nothing is installed");
         return {};
     }
-    if (const Status baked = data->Bake(); !baked)
+    // Only the input is checked here: a bake left for later runs on the first query.
+    if (const Status checked = data->CheckInput(); !checked)
     {
-        Log::Error(TAG, "AddNavMeshData: " + baked.Error() + "; nothing is installed");
+        Log::Error(TAG, "AddNavMeshData: " + checked.Error() + "; nothing is installed");
         return {};
     }
     NavMeshDataInstance instance;

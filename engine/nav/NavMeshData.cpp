@@ -113,6 +113,15 @@ Status NavMeshData::Bake() const
     return m_BakeError.empty() ? Status::Success() : Status::Failure(m_BakeError);
 }
 
+Status NavMeshData::CheckInput() const
+{
+    if (!m_Later)
+        return m_BakeError.empty() ? Status::Success() : Status::Failure(m_BakeError);
+    if (Status valid = ValidateSettings(m_Later->settings); !valid)
+        return valid;
+    return ValidateGeometry(m_Later->geometry);
+}
+
 const NavMeshData::Impl& NavMeshData::GetImpl() const
 {
     if (m_Later)

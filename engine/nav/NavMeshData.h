@@ -45,13 +45,17 @@ public:
     // indices out of range, settings out of range).
     static Result<std::shared_ptr<NavMeshData>> Build(const NavMeshGeometry& geometry,
                                                       const NavMeshBuildSettings& settings);
-    // The same bake, left until the data is first needed (installed, or asked for its polygons or
-    // bounds), so data made for many levels costs nothing until one is played. A bake that fails
-    // then leaves the data empty: installing it logs the bake's error and installs nothing.
+    // The same bake, left until the data is first needed (queried once installed, or asked for its
+    // polygons or bounds), so data made for many levels costs nothing until one is played, and a
+    // level nothing navigates in never bakes. A bake that fails then leaves the data empty.
     static std::shared_ptr<NavMeshData> BuildOnFirstUse(NavMeshGeometry geometry,
                                                         NavMeshBuildSettings settings);
     // Runs a bake left for later now; fails with the bake's error when it made nothing walkable.
     Status Bake() const;
+    bool BakeLeftForLater() const { return m_Later != nullptr; }
+    // The settings and geometry checks a bake starts with, without baking: a bake left for later
+    // can still fail past them (nothing walkable comes out). Fails with the error of a failed bake.
+    Status CheckInput() const;
 
     int PolygonCount() const;
     // The corners of the walkable polygons. The mesh keeps about an agent radius plus a cell away

@@ -29,20 +29,31 @@ public:
     NavMeshWorld(const NavMeshWorld&) = delete;
     NavMeshWorld& operator=(const NavMeshWorld&) = delete;
 
-    // The new handle's id (ids are never reused, in any world).
+    // The new handle's id (ids are never reused, in any world). Data whose bake was left for later
+    // is baked by the first query that needs meshes (Meshes, NearestMesh): a level
+    // nothing navigates in never pays for its bake. One whose bake then fails is logged and removed.
     Result<int> Add(std::shared_ptr<const NavMeshData> data);
     bool Remove(int id);
-    void RemoveAll() { m_Meshes.clear(); }
+    void RemoveAll();
     bool Contains(int id) const;
-    int Count() const { return static_cast<int>(m_Meshes.size()); }
+    int Count() const { return static_cast<int>(m_Meshes.size() + m_Unbaked.size()); }
     // In installation order.
-    const std::vector<std::unique_ptr<InstalledNavMesh>>& Meshes() const { return m_Meshes; }
+    const std::vector<std::unique_ptr<InstalledNavMesh>>& Meshes() const;
     // The installed mesh nearest to `position` within each mesh's agent reach, and the point on it;
     // nullptr when no mesh reaches it.
     const InstalledNavMesh* NearestMesh(const glm::vec3& position, NavPoint& point) const;
 
 private:
-    std::vector<std::unique_ptr<InstalledNavMesh>> m_Meshes;
+    struct Unbaked
+    {
+        int id;
+        std::shared_ptr<const NavMeshData> data;
+    };
+    void BakeWaiting() const;
+
+    // Mutable: a const query is what bakes the data waiting for it.
+    mutable std::vector<std::unique_ptr<InstalledNavMesh>> m_Meshes;
+    mutable std::vector<Unbaked> m_Unbaked;
 };
 
 } // namespace engine::detail

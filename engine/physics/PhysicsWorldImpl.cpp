@@ -40,6 +40,14 @@ void SwapRemove(std::vector<T*>& list, T& item)
 }
 } // namespace
 
+btDefaultCollisionConstructionInfo PhysicsWorld::Impl::PoolSizes()
+{
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 512;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return info;
+}
+
 PhysicsWorld::Impl::Impl(World& owner) : world(owner)
 {
     dynamics.setGravity(btVector3(0.0f, DEFAULT_GRAVITY, 0.0f));

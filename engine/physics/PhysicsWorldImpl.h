@@ -24,11 +24,14 @@ struct PhysicsWorld::Impl
 {
     explicit Impl(World& world);
     ~Impl();
+    // Bullet's default pools hold 4,096 contacts and pair algorithms each (4 MB, written in full
+    // when a world starts); levels here keep a few hundred. Past a pool Bullet allocates.
+    static btDefaultCollisionConstructionInfo PoolSizes();
     Impl(const Impl&) = delete;
     Impl& operator=(const Impl&) = delete;
 
     World& world;
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{PoolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

@@ -32,6 +32,9 @@ public:
     static Camera* Main();
     static Camera* Main(const World& world);
 
+    void OnEnable() override;
+    void OnDisable() override;
+
     float Aspect() const { return GetScreenSize().Aspect(); }
     glm::mat4 ViewMatrix() const; // world to camera space (+Z ahead)
     // Camera space to OpenGL clip space (depth -1 at the near plane, +1 at the far plane).

@@ -1,9 +1,12 @@
 #include "engine/ui/UIKind.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIElement.h"
 #include "engine/ui/UIRect.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <typeinfo>
 #include <vector>
 
@@ -16,7 +19,7 @@ struct KnownClass
     const std::type_info* type;
     unsigned kind;
 };
-// A handful of component classes exist; a flat list searched by type_info address beats hashing.
+// Every component class classified so far, by type_info address.
 std::vector<KnownClass> g_Known;
 
 unsigned Classify(const Component& c)
@@ -30,18 +33,39 @@ unsigned Classify(const Component& c)
         kind |= UI_KIND_ELEMENT;
     if (dynamic_cast<const UIControl*>(&c))
         kind |= UI_KIND_CONTROL;
+    if (dynamic_cast<const Button*>(&c))
+        kind |= UI_KIND_BUTTON;
     return kind;
+}
+
+// Asked for every component of every UI object on every walk: a direct-mapped table in front of
+// the list answers in a few instructions.
+constexpr std::size_t CACHE_SLOTS = 64;
+KnownClass g_Cache[CACHE_SLOTS] = {};
+
+std::size_t SlotOf(const std::type_info* type)
+{
+    return (reinterpret_cast<std::uintptr_t>(type) >> 4) % CACHE_SLOTS;
 }
 } // namespace
 
 unsigned UIKindOf(const Component& component)
 {
     const std::type_info* type = &typeid(component);
-    for (const KnownClass& k : g_Known)
-        if (k.type == type)
-            return k.kind;
-    const unsigned kind = Classify(component);
-    g_Known.push_back(KnownClass{type, kind});
+    KnownClass& slot = g_Cache[SlotOf(type)];
+    if (slot.type == type)
+        return slot.kind;
+    unsigned kind = UI_KIND_NONE;
+    auto known =
+        std::find_if(g_Known.begin(), g_Known.end(), [&](const KnownClass& k) { return k.type == type; });
+    if (known != g_Known.end())
+        kind = known->kind;
+    else
+    {
+        kind = Classify(component);
+        g_Known.push_back(KnownClass{type, kind});
+    }
+    slot = KnownClass{type, kind};
     return kind;
 }
 

@@ -18,6 +18,7 @@ enum UIKindBits : unsigned
     UI_KIND_CANVAS = 1u << 1,
     UI_KIND_ELEMENT = 1u << 2,
     UI_KIND_CONTROL = 1u << 3,
+    UI_KIND_BUTTON = 1u << 4,
 };
 
 unsigned UIKindOf(const Component& component);

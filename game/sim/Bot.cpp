@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/input/ScriptedFingers.h"
+#include "engine/ui/UIFind.h"
 #include "game/sim/SlashBot.h"
 #include "game/sim/SlashMonkey.h"
 
@@ -9,8 +10,8 @@ namespace game
 {
 
 Bot::Bot(engine::World& world, BotGoal goal, std::uint32_t seed, SimMode mode)
-    : m_Goal(goal), m_Fingers(std::make_unique<engine::ScriptedFingers>(world)), m_Random(seed),
-      m_Taps(world, *m_Fingers, m_Random)
+    : m_World(world), m_Goal(goal), m_Fingers(std::make_unique<engine::ScriptedFingers>(world)),
+      m_Random(seed), m_Taps(world, *m_Fingers, m_Random)
 {
     switch (mode)
     {
@@ -43,9 +44,20 @@ void Bot::Act()
             m_Monkey->Act();
         return;
     }
+    Act(engine::ShownButtons(m_World));
+}
+
+void Bot::Act(const engine::ShownButtons& shown)
+{
+    if (m_Goal == BotGoal::Monkey)
+    {
+        if (m_Monkey)
+            m_Monkey->Act();
+        return;
+    }
     if (m_Fingers->HasPending())
         return;
-    if (!m_Taps.Waiting() && m_Taps.StartOrChooseReward())
+    if (!m_Taps.Waiting() && m_Taps.StartOrChooseReward(shown))
         return;
     if (m_Slash)
         m_Slash->Act();

@@ -14,6 +14,7 @@
 namespace engine
 {
 class ScriptedFingers;
+class ShownButtons;
 class World;
 } // namespace engine
 
@@ -32,6 +33,8 @@ public:
     // Looks at the screen and schedules at most one finger step for the next frame. Call once per
     // frame.
     void Act();
+    // The same on the buttons the caller already looked up this frame (one walk of the UI).
+    void Act(const engine::ShownButtons& shown);
     // Taps the button named (or labelled) `name` if it is shown; true when a tap was scheduled.
     bool Tap(const std::string& name);
 
@@ -41,6 +44,7 @@ public:
     SlashMonkey* Monkey() const { return m_Monkey.get(); }
 
 private:
+    engine::World& m_World;
     BotGoal m_Goal;
     std::unique_ptr<engine::ScriptedFingers> m_Fingers;
     std::unique_ptr<SlashBot> m_Slash;     // the mode's own play between the buttons

@@ -21,7 +21,12 @@ LevelLoopTaps::LevelLoopTaps(engine::World& world, engine::ScriptedFingers& fing
 
 bool LevelLoopTaps::Tap(const std::string& name)
 {
-    const std::optional<glm::vec2> at = engine::FindButtonCenter(m_World, name);
+    return Tap(engine::ShownButtons(m_World), name);
+}
+
+bool LevelLoopTaps::Tap(const engine::ShownButtons& shown, const std::string& name)
+{
+    const std::optional<glm::vec2> at = shown.Center(name);
     if (!at)
         return false;
     if (m_BeforeTap)
@@ -33,7 +38,12 @@ bool LevelLoopTaps::Tap(const std::string& name)
 
 bool LevelLoopTaps::ChooseReward()
 {
-    const engine::Button* claim = engine::FindButton(m_World, ButtonNames::CLAIM_MULTIPLIER);
+    return ChooseReward(engine::ShownButtons(m_World));
+}
+
+bool LevelLoopTaps::ChooseReward(const engine::ShownButtons& shown)
+{
+    const engine::Button* claim = shown.Find(ButtonNames::CLAIM_MULTIPLIER);
     if (!claim)
         return false;
     // Looked for only while the reward is offered: the search walks every object, every frame.
@@ -41,17 +51,22 @@ bool LevelLoopTaps::ChooseReward()
     if (!meter || meter->IsStopped())
         return false;
     if (!claim->IsInteractable()) // no ad to watch
-        return Tap(ButtonNames::NO_THANKS);
+        return Tap(shown, ButtonNames::NO_THANKS);
     // Stop the needle on the richest sector.
     int best = 0;
     for (const Tarvix::Tech::Zone& zone : meter->zones)
         best = std::max(best, zone.multiplier);
-    return meter->GetActiveMultipier() == best && Tap(ButtonNames::CLAIM_MULTIPLIER);
+    return meter->GetActiveMultipier() == best && Tap(shown, ButtonNames::CLAIM_MULTIPLIER);
 }
 
 bool LevelLoopTaps::StartOrChooseReward()
 {
-    return Tap(ButtonNames::TAP_TO_START) || ChooseReward();
+    return StartOrChooseReward(engine::ShownButtons(m_World));
+}
+
+bool LevelLoopTaps::StartOrChooseReward(const engine::ShownButtons& shown)
+{
+    return Tap(shown, ButtonNames::TAP_TO_START) || ChooseReward(shown);
 }
 
 bool LevelLoopTaps::Waiting()

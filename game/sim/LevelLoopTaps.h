@@ -9,6 +9,7 @@
 namespace engine
 {
 class ScriptedFingers;
+class ShownButtons;
 class World;
 } // namespace engine
 
@@ -29,11 +30,16 @@ public:
     bool ChooseReward();
     // TAP TO START, or the reward's choice; true when a tap was scheduled.
     bool StartOrChooseReward();
+    bool StartOrChooseReward(const engine::ShownButtons& shown); // on buttons already looked up
     // True, and one frame nearer the end, while the reaction time runs.
     bool Waiting();
     void Wait(int frames) { m_Cooldown = frames; }
 
 private:
+    // The same on buttons already looked up: each look walks the whole UI.
+    bool Tap(const engine::ShownButtons& shown, const std::string& name);
+    bool ChooseReward(const engine::ShownButtons& shown);
+
     engine::World& m_World;
     engine::ScriptedFingers& m_Fingers;
     std::mt19937& m_Random;

@@ -5,6 +5,7 @@
 #include "engine/core/Headless.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/ui/UIFind.h"
 #include "game/GameSession.h"
 #include "game/ui/ButtonNames.h"
 
@@ -42,8 +43,10 @@ engine::Result<LevelResult> LevelPlay::PlayNext()
     m_Runner.RunUntil(
         [&]
         {
-            m_Bot.Act();
-            result = m_Watch.Observe();
+            // The bot's taps land in the next frame: both look at the same screen.
+            const engine::ShownButtons shown(m_Session.World());
+            m_Bot.Act(shown);
+            result = m_Watch.Observe(shown);
             return result.has_value();
         },
         limit);

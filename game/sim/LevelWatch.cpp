@@ -20,11 +20,6 @@ namespace game
 {
 namespace
 {
-bool Shown(const engine::World& world, const char* button)
-{
-    return engine::FindButton(world, button) != nullptr;
-}
-
 Tarvix::Tech::EventManager* Bus()
 {
     return Tarvix::Tech::TarvixSDK::FindManager<Tarvix::Tech::EventManager>();
@@ -58,24 +53,27 @@ LevelWatch::~LevelWatch()
 
 std::optional<LevelResult> LevelWatch::Observe()
 {
-    engine::World& world = m_Session.World();
+    return Observe(engine::ShownButtons(m_Session.World()));
+}
+
+std::optional<LevelResult> LevelWatch::Observe(const engine::ShownButtons& shown)
+{
     if (!m_InLevel)
     {
-        if (Shown(world, ButtonNames::TAP_TO_START))
+        if (shown.Has(ButtonNames::TAP_TO_START))
             Begin();
         return std::nullopt;
     }
-    if (Shown(world, ButtonNames::RETRY))
+    if (shown.Has(ButtonNames::RETRY))
     {
         NoteEndScreen();
-        return Finish();
+        return Finish(shown.Has(ButtonNames::NEXT_LEVEL));
     }
-    // Each look walks the whole UI: the won screen is looked for once a frame.
-    const bool won = Shown(world, ButtonNames::NEXT_LEVEL);
-    if (won || Shown(world, ButtonNames::NO_THANKS))
+    const bool won = shown.Has(ButtonNames::NEXT_LEVEL);
+    if (won || shown.Has(ButtonNames::NO_THANKS))
         NoteEndScreen();
     if (won)
-        return Finish();
+        return Finish(true);
     return std::nullopt;
 }
 
@@ -111,7 +109,7 @@ void LevelWatch::NoteEndScreen()
     m_Current.endScreenRealTime = world.GetTime().unscaledTime;
 }
 
-LevelResult LevelWatch::Finish()
+LevelResult LevelWatch::Finish(bool won)
 {
     engine::World& world = m_Session.World();
     Listen(false);
@@ -119,7 +117,7 @@ LevelResult LevelWatch::Finish()
     NoteEndScreen();
     m_RewardOffered = false;
     LevelResult result = m_Current;
-    result.won = Shown(world, ButtonNames::NEXT_LEVEL);
+    result.won = won;
     result.frames = result.endScreenFrame - m_StartFrame;
     result.coins = CoinBalance();
     if (result.won)
@@ -146,7 +144,7 @@ LevelResult LevelWatch::Finish()
 LevelResult LevelWatch::Abandon()
 {
     const std::string state = CharacterState(m_Session.World());
-    LevelResult result = Finish();
+    LevelResult result = Finish(engine::FindButton(m_Session.World(), ButtonNames::NEXT_LEVEL) != nullptr);
     result.won = false;
     result.stuck = true;
     result.stuckIn = state;

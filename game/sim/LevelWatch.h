@@ -10,6 +10,11 @@
 #include <cstdint>
 #include <optional>
 
+namespace engine
+{
+class ShownButtons;
+}
+
 namespace game
 {
 
@@ -25,6 +30,8 @@ public:
 
     // Looks at the screen after a frame. The level that ended in this frame, once.
     std::optional<LevelResult> Observe();
+    // The same on the buttons a caller already looked up this frame.
+    std::optional<LevelResult> Observe(const engine::ShownButtons& shown);
     // A level has begun and not ended.
     bool InLevel() const { return m_InLevel; }
     // Real seconds since the level in progress began.
@@ -35,7 +42,8 @@ public:
 private:
     void Begin();
     void NoteEndScreen();
-    LevelResult Finish();
+    // `won`: the won screen's NEXT LEVEL is shown.
+    LevelResult Finish(bool won);
     void Listen(bool on);
     void Heard(const std::any&);
 

@@ -99,13 +99,38 @@ TEST_F(NavMeshInstall, MissingDataInstallsNothing)
     EXPECT_EQ(log.Count(LogLevel::Warning, "AddNavMeshData: the data is missing"), 1);
 }
 
-TEST_F(NavMeshInstall, DataBakedOnFirstUseIsTheSameOnceInstalled)
+TEST_F(NavMeshInstall, DataBakedOnFirstUseWaitsForTheFirstQueryAndIsTheSame)
 {
     std::shared_ptr<NavMeshData> later = NavMeshData::BuildOnFirstUse(navtest::Floor(), {});
+    NavMeshDataInstance first = NavMesh::AddNavMeshData(floor);
     ASSERT_TRUE(NavMesh::AddNavMeshData(later).Valid());
+    NavMeshDataInstance last = NavMesh::AddNavMeshData(navtest::Bake(navtest::FloorAndIsland()));
+    EXPECT_TRUE(later->BakeLeftForLater()); // installing alone does not bake
+    EXPECT_EQ(NavMesh::InstalledCount(), 3);
+    NavMesh::RemoveNavMeshData(first);
+    NavMesh::RemoveNavMeshData(last);
+    EXPECT_FALSE(OnMesh({16, 0, 2})); // the island went with its data; the query baked the rest
+    EXPECT_FALSE(later->BakeLeftForLater());
+    EXPECT_TRUE(OnMesh(MIDDLE));
     EXPECT_EQ(later->PolygonCount(), floor->PolygonCount());
     EXPECT_EQ(later->BoundsMin(), floor->BoundsMin());
+}
+
+TEST_F(NavMeshInstall, DataWhoseLaterBakeMakesNothingIsLoggedAndRemovedAtTheFirstQuery)
+{
+    NavMeshGeometry ledge; // narrower than the agent: passes the checks, bakes nothing walkable
+    ledge.AddBoxTop({0, -0.5f, 0}, {0.4f, 0, 0.4f});
+    NavMeshDataInstance kept = NavMesh::AddNavMeshData(floor);
+    NavMeshDataInstance instance = NavMesh::AddNavMeshData(NavMeshData::BuildOnFirstUse(ledge, {}));
+    EXPECT_TRUE(instance.Valid());
+    LogCapture log;
     EXPECT_TRUE(OnMesh(MIDDLE));
+    EXPECT_EQ(log.Count(LogLevel::Error, "was baked for its first query: nothing walkable"), 1);
+    EXPECT_FALSE(instance.Valid());
+    EXPECT_TRUE(kept.Valid());
+    EXPECT_EQ(NavMesh::InstalledCount(), 1);
+    EXPECT_TRUE(OnMesh(MIDDLE)); // said once
+    EXPECT_EQ(log.Count(LogLevel::Error, "was baked for its first query"), 1);
 }
 
 TEST_F(NavMeshInstall, DataThatBakesNothingOnFirstUseSaysWhyAndInstallsNothing)

@@ -148,5 +148,9 @@ TEST(Camera, MainIsTheEnabledCameraTaggedMainCamera)
     world.Destroy(second);
     runner.Run(1);
     EXPECT_EQ(Camera::Main(world), nullptr) << "a destroyed camera counts as absent";
+    untagged->SetTag("MainCamera");
+    EXPECT_EQ(Camera::Main(world), untagged->GetComponent<Camera>()) << "the tag is read when asked";
+    first->SetActive(true);
+    EXPECT_EQ(Camera::Main(world), untagged->GetComponent<Camera>()) << "two again: the first in the world";
 }
 } // namespace
