@@ -2,32 +2,15 @@
 
 #include "engine/camera/CameraConfiner.h"
 #include "engine/camera/CameraTargetGroup.h"
+#include "engine/core/EnabledComponents.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/core/WorldService.h"
-
-#include <algorithm>
 
 namespace engine
 {
 
 namespace
 {
-// A world's enabled virtual cameras, in the order they were enabled; handles, so a camera that is
-// destroyed without being disabled first (a world torn down) never leaves a dangling entry.
-struct EnabledCameras
-{
-    std::vector<Weak<VirtualCamera>> list;
-};
-
-EnabledCameras& EnabledCamerasOf(World& world)
-{
-    if (EnabledCameras* found = WorldService<EnabledCameras>::Find(world))
-        return *found;
-    return WorldService<EnabledCameras>::Install(world, std::make_shared<EnabledCameras>(),
-                                                 FrameStage::Render);
-}
-
 long NextActivationSequence()
 {
     static long sequence = 0;
@@ -87,14 +70,10 @@ void VirtualCamera::Prioritize()
 std::vector<VirtualCamera*> VirtualCamera::EnabledIn(const World& world)
 {
     std::vector<VirtualCamera*> cameras;
-    // The registry only compares the world's address.
-    EnabledCameras* enabled = WorldService<EnabledCameras>::Find(const_cast<World&>(world));
+    const std::vector<Weak<VirtualCamera>>* enabled = EnabledComponents<VirtualCamera>::In(world);
     if (!enabled)
         return cameras;
-    std::vector<Weak<VirtualCamera>>& list = enabled->list;
-    list.erase(std::remove_if(list.begin(), list.end(), [](const Weak<VirtualCamera>& c) { return !c; }),
-               list.end());
-    for (const Weak<VirtualCamera>& handle : list)
+    for (const Weak<VirtualCamera>& handle : *enabled)
         if (VirtualCamera* camera = handle.Get(); camera->IsActiveAndEnabled())
             cameras.push_back(camera);
     return cameras;
@@ -103,17 +82,12 @@ std::vector<VirtualCamera*> VirtualCamera::EnabledIn(const World& world)
 void VirtualCamera::OnEnable()
 {
     Prioritize();
-    EnabledCamerasOf(GetWorld()).list.push_back(WeakOf(this));
+    EnabledComponents<VirtualCamera>::Add(*this);
 }
 
 void VirtualCamera::OnDisable()
 {
-    // While its world is torn down the list may already be gone.
-    EnabledCameras* enabled = WorldService<EnabledCameras>::Find(GetWorld());
-    if (!enabled)
-        return;
-    const Weak<VirtualCamera> self = WeakOf(this);
-    enabled->list.erase(std::remove(enabled->list.begin(), enabled->list.end(), self), enabled->list.end());
+    EnabledComponents<VirtualCamera>::Remove(*this);
 }
 
 } // namespace engine

@@ -1,45 +1,26 @@
 #include "engine/render/Camera.h"
 
+#include "engine/core/EnabledComponents.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/core/WorldService.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace engine
 {
-namespace
-{
-// A world's enabled cameras, so that finding the main one (asked for every frame) does not walk
-// every object. Handles: a world torn down destroys cameras without disabling them first.
-struct EnabledCameraList
-{
-    std::vector<Weak<Camera>> list;
-};
-} // namespace
-
+// The main camera is asked for every frame: the enabled ones are listed, not searched for.
 void Camera::OnEnable()
 {
-    World& world = GetWorld();
-    EnabledCameraList* enabled = WorldService<EnabledCameraList>::Find(world);
-    if (!enabled)
-        enabled = &WorldService<EnabledCameraList>::Install(world, std::make_shared<EnabledCameraList>(),
-                                                            FrameStage::Render);
-    enabled->list.push_back(WeakOf(this));
+    EnabledComponents<Camera>::Add(*this);
 }
 
 void Camera::OnDisable()
 {
-    EnabledCameraList* enabled = WorldService<EnabledCameraList>::Find(GetWorld());
-    if (!enabled)
-        return;
-    const Weak<Camera> self = WeakOf(this);
-    enabled->list.erase(std::remove(enabled->list.begin(), enabled->list.end(), self), enabled->list.end());
+    EnabledComponents<Camera>::Remove(*this);
 }
 
 Camera* Camera::Main()
@@ -50,14 +31,13 @@ Camera* Camera::Main()
 
 Camera* Camera::Main(const World& world)
 {
-    // The registry only compares the world's address.
-    if (const EnabledCameraList* enabled = WorldService<EnabledCameraList>::Find(const_cast<World&>(world)))
+    if (const std::vector<Weak<Camera>>* enabled = EnabledComponents<Camera>::In(world))
     {
         Camera* only = nullptr;
         int tagged = 0;
-        for (const Weak<Camera>& handle : enabled->list)
-            if (Camera* camera = handle.Get(); camera && camera->IsActiveAndEnabled() &&
-                                               camera->GetSceneObject().CompareTag(MAIN_CAMERA_TAG))
+        for (const Weak<Camera>& handle : *enabled)
+            if (Camera* camera = handle.Get();
+                camera->IsActiveAndEnabled() && camera->GetSceneObject().CompareTag(MAIN_CAMERA_TAG))
             {
                 only = camera;
                 ++tagged;
