@@ -23,6 +23,7 @@
 #include "game/ui/ButtonNames.h"
 #include "idlearcade/items/StackingSystem.h"
 #include "input/NavmeshBasedMovementHandler.h"
+#include "support/ShopFloorFingers.h"
 #include "support/TempDir.h"
 #include "upgrades/UpgradeManager.h"
 #include "upgrades/idlearcade/TabButtonUI.h"
@@ -38,38 +39,19 @@ namespace
 using namespace Tarvix::Tech;
 using namespace Tarvix::Tech::IdleArcade;
 
-struct DeskRun
+struct DeskRun : tests::ShopFloorFingers
 {
-    explicit DeskRun(const std::filesystem::path& dir) : session(dir), runner(session.World(), 1.0 / 60.0)
-    {
-        game::SetFirstGameplayScene(session.World().BuildIndexOf(game::IDLE_ARCADE_SCENE));
-        session.Start(0);
-    }
-    ~DeskRun() { session.Close(); }
+    using ShopFloorFingers::ShopFloorFingers;
 
-    engine::World& World() { return session.World(); }
-    CurrencyManager& Wallet() { return *TarvixSDK::Instance()->GetManager<CurrencyManager>(); }
-    int Coins() { return Wallet().GetCurrencyCount(Bindings::Currency::Coin); }
     UpgradeManager& Upgrades() { return *World().FindObjectsOfType<UpgradeManager>().front(); }
     game::UpgradeDesk& Desk() { return *World().FindObjectsOfType<game::UpgradeDesk>().front(); }
-    engine::SceneObject& Player() { return *World().FindObjectByName(game::IDLE_PLAYER_NAME); }
     int StackSize() { return Player().GetComponent<StackingSystem>()->m_MaxAllowedItems; }
     float WalkSpeed() { return Player().GetComponent<NavmeshBasedMovementHandler>()->m_MoveSpeed; }
     game::Till& Till() { return *World().FindObjectsOfType<game::Till>().front(); }
 
     bool TapToStart()
     {
-        const bool tapped = runner.RunUntil(
-            [&]
-            {
-                const auto centre = engine::FindButtonCenter(World(), game::ButtonNames::TAP_TO_START);
-                if (centre)
-                    fingers.Tap(engine::ScriptTime::Next(), *centre);
-                return centre.has_value();
-            },
-            600);
-        runner.Run(30);
-        return tapped && !World().FindObjectsOfType<game::UpgradeDesk>().empty();
+        return ShopFloorFingers::TapToStart() && !World().FindObjectsOfType<game::UpgradeDesk>().empty();
     }
 
     // The thumb pushes toward (onto: +1) or away from (-1) the desk until `done`, then lets go.
@@ -91,14 +73,6 @@ struct DeskRun
         return reached;
     }
 
-    void Press(const engine::Button* button)
-    {
-        ASSERT_NE(button, nullptr);
-        ASSERT_TRUE(button->GetSceneObject().ActiveInHierarchy()) << button->GetSceneObject().Name();
-        fingers.Tap(engine::ScriptTime::Next(), engine::ScreenCenter(*button));
-        runner.Run(3);
-    }
-
     TabPanelItemUI& ItemFor(Upgradable line)
     {
         for (TabPanelItemUI* item : World().FindObjectsOfType<TabPanelItemUI>(true))
@@ -114,10 +88,6 @@ struct DeskRun
                 return *tab;
         throw std::runtime_error("no tab " + title);
     }
-
-    game::GameSession session;
-    engine::HeadlessRunner runner;
-    engine::ScriptedFingers fingers{session.World()};
 };
 } // namespace
 

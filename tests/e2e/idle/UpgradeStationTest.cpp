@@ -26,6 +26,7 @@
 #include "game/idle/upgrades/UpgradeStations.h"
 #include "game/scenes/FirstScene.h"
 #include "game/ui/ButtonNames.h"
+#include "support/ShopFloorFingers.h"
 #include "support/TempDir.h"
 #include "upgrades/UpgradeManager.h"
 #include "upgrades/idlearcade/UpgradeItemUI.h"
@@ -38,23 +39,14 @@ namespace
 {
 using namespace Tarvix::Tech;
 
-struct StationRun
+struct StationRun : tests::ShopFloorFingers
 {
-    explicit StationRun(const std::filesystem::path& dir) : session(dir), runner(session.World(), 1.0 / 60.0)
-    {
-        game::SetFirstGameplayScene(session.World().BuildIndexOf(game::IDLE_ARCADE_SCENE));
-        session.Start(0);
-    }
-    ~StationRun() { session.Close(); }
+    using ShopFloorFingers::ShopFloorFingers;
 
-    engine::World& World() { return session.World(); }
-    CurrencyManager& Wallet() { return *TarvixSDK::Instance()->GetManager<CurrencyManager>(); }
-    int Coins() { return Wallet().GetCurrencyCount(Bindings::Currency::Coin); }
     int Level(Upgradable line)
     {
         return World().FindObjectsOfType<UpgradeManager>().front()->GetCurrentLevelForUpgradable(line);
     }
-    engine::SceneObject& Player() { return *World().FindObjectByName(game::IDLE_PLAYER_NAME); }
     game::UpgradeStation& Station(const char* name)
     {
         return *World().FindObjectByName(name)->GetComponent<game::UpgradeStation>();
@@ -67,17 +59,7 @@ struct StationRun
 
     bool TapToStart()
     {
-        const bool tapped = runner.RunUntil(
-            [&]
-            {
-                const auto centre = engine::FindButtonCenter(World(), game::ButtonNames::TAP_TO_START);
-                if (centre)
-                    fingers.Tap(engine::ScriptTime::Next(), *centre);
-                return centre.has_value();
-            },
-            600);
-        runner.Run(30);
-        return tapped && World().FindObjectByName(game::TILL_STATION_NAME);
+        return ShopFloorFingers::TapToStart() && World().FindObjectByName(game::TILL_STATION_NAME);
     }
 
     // The thumb pushes toward the station until `done`, then lets go.
@@ -101,14 +83,6 @@ struct StationRun
         return reached;
     }
 
-    void Press(const engine::Button* button)
-    {
-        ASSERT_NE(button, nullptr);
-        ASSERT_TRUE(button->GetSceneObject().ActiveInHierarchy()) << button->GetSceneObject().Name();
-        fingers.Tap(engine::ScriptTime::Next(), engine::ScreenCenter(*button));
-        runner.Run(3);
-    }
-
     IdleArcade::UpgradeItemUI& ItemFor(Upgradable line)
     {
         for (auto* item : World().FindObjectsOfType<IdleArcade::UpgradeItemUI>(true))
@@ -116,10 +90,6 @@ struct StationRun
                 return *item;
         throw std::runtime_error("no item for the line");
     }
-
-    game::GameSession session;
-    engine::HeadlessRunner runner;
-    engine::ScriptedFingers fingers{session.World()};
 };
 } // namespace
 
