@@ -20,12 +20,6 @@ std::optional<FileIdentity> IdentityOf(const struct stat& info)
 }
 } // namespace
 
-bool FileIdentity::operator==(const FileIdentity& other) const
-{
-    return device == other.device && inode == other.inode && size == other.size &&
-           modifiedSeconds == other.modifiedSeconds && modifiedNanoseconds == other.modifiedNanoseconds;
-}
-
 std::optional<FileIdentity> FileIdentityOf(const std::filesystem::path& path)
 {
     struct stat info = {};

@@ -16,7 +16,7 @@ struct FileIdentity
     long long modifiedSeconds = 0;
     long long modifiedNanoseconds = 0;
 
-    bool operator==(const FileIdentity& other) const;
+    bool operator==(const FileIdentity& other) const = default;
 };
 
 // Of the file at `path` itself (a link is not followed); nothing when that is no regular file.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace engine
 {
@@ -13,7 +14,6 @@ namespace engine
 namespace
 {
 const glm::vec3 GRAVITY(0.0f, -9.81f, 0.0f);
-constexpr float PI = 3.14159265358979f;
 
 bool BurstEarlier(const ParticleBurst& a, const ParticleBurst& b)
 {
@@ -158,10 +158,10 @@ void ParticleSystem::Emit(int count)
 glm::vec3 ParticleSystem::EmissionDirection()
 {
     // Uniform over the spherical cap around the object's up axis.
-    const float angle = std::clamp(settings.coneAngle, 0.0f, 180.0f) * PI / 180.0f;
+    const float angle = std::clamp(settings.coneAngle, 0.0f, 180.0f) * std::numbers::pi_v<float> / 180.0f;
     const float cosTheta = 1.0f - m_Random.Next01() * (1.0f - std::cos(angle));
     const float sinTheta = std::sqrt(std::max(0.0f, 1.0f - cosTheta * cosTheta));
-    const float phi = m_Random.Next01() * 2.0f * PI;
+    const float phi = m_Random.Next01() * 2.0f * std::numbers::pi_v<float>;
     const Transform& transform = GetTransform();
     const glm::vec3 axis = transform.Up();
     const glm::vec3 side = transform.Right();

@@ -128,6 +128,13 @@ void ContactTracker::Deliver(const Event& event)
     Notify(event.kind, *second, event.first, mirrored);
 }
 
+std::array<const SceneObject*, 2> ContactTracker::Receivers(const Collider& collider)
+{
+    const Rigidbody* body = collider.AttachedRigidbody();
+    const SceneObject* bodyObject = body ? &body->GetSceneObject() : nullptr;
+    return {&collider.GetSceneObject(), bodyObject != &collider.GetSceneObject() ? bodyObject : nullptr};
+}
+
 void ContactTracker::AddTargets(const SceneObject& object, unsigned hook)
 {
     for (const auto& component : object.Components())
@@ -138,14 +145,12 @@ void ContactTracker::AddTargets(const SceneObject& object, unsigned hook)
 void ContactTracker::Notify(EventKind kind, Collider& receiver, const Weak<Collider>& other,
                             const Contact& contact)
 {
-    // The collider's object, then the object of the body it belongs to, when that is another one;
-    // only components whose class handles the notification, as the others would do nothing.
+    // Only components whose class handles the notification, as the others would do nothing.
     const unsigned hook = HookOf(kind);
     m_Targets.clear();
-    AddTargets(receiver.GetSceneObject(), hook);
-    if (Rigidbody* body = receiver.AttachedRigidbody())
-        if (&body->GetSceneObject() != &receiver.GetSceneObject())
-            AddTargets(body->GetSceneObject(), hook);
+    for (const SceneObject* object : Receivers(receiver))
+        if (object)
+            AddTargets(*object, hook);
     // Indexed: delivery never reaches Notify again, but stay safe should the list grow.
     for (std::size_t i = 0; i < m_Targets.size(); ++i)
     {

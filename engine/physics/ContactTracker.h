@@ -13,6 +13,7 @@
 
 #include <glm/glm.hpp>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -41,6 +42,10 @@ public:
     void FinishStep();
 
     std::size_t PairCount() const { return m_Pairs.size(); }
+
+    // The objects whose components hear `collider`'s notifications: its own, then the object of
+    // the body it belongs to when that is another one (else nullptr).
+    static std::array<const SceneObject*, 2> Receivers(const Collider& collider);
 
     enum class EventKind
     {

@@ -44,25 +44,19 @@ constexpr unsigned TRIGGER_HOOKS = HOOK_TRIGGER_ENTER | HOOK_TRIGGER_STAY | HOOK
 constexpr unsigned COLLISION_HOOKS = HOOK_COLLISION_ENTER | HOOK_COLLISION_EXIT;
 
 // Which of the trigger and collision hooks a notification of `collider` can reach: those overridden
-// on its object, and on its body's object when that is another (the components ContactTracker
-// notifies).
+// by the components ContactTracker notifies.
 unsigned HeardHooks(const Collider& collider)
 {
     unsigned heard = 0;
-    auto add = [&heard](const SceneObject& object)
-    {
-        for (const auto& component : object.Components())
-        {
-            if (component->Overrides(TRIGGER_HOOKS))
-                heard |= TRIGGER_HOOKS;
-            if (component->Overrides(COLLISION_HOOKS))
-                heard |= COLLISION_HOOKS;
-        }
-    };
-    add(collider.GetSceneObject());
-    if (const Rigidbody* body = collider.AttachedRigidbody())
-        if (&body->GetSceneObject() != &collider.GetSceneObject())
-            add(body->GetSceneObject());
+    for (const SceneObject* object : ContactTracker::Receivers(collider))
+        if (object)
+            for (const auto& component : object->Components())
+            {
+                if (component->Overrides(TRIGGER_HOOKS))
+                    heard |= TRIGGER_HOOKS;
+                if (component->Overrides(COLLISION_HOOKS))
+                    heard |= COLLISION_HOOKS;
+            }
     return heard;
 }
 

@@ -72,8 +72,8 @@ void ForEachOverlap(btBroadphaseInterface& broadphase, const btConvexShape& shap
 }
 
 // As ForEachOverlap, but only among `candidates` (registered colliders, each at most once): the
-// bounds test is the broadphase's own, so the colliders visited and their order of tests against
-// `shape` are those ForEachOverlap would visit, less the ones not in `candidates`.
+// bounds test is the broadphase's own, so the colliders visited are those ForEachOverlap would
+// visit, less the ones not in `candidates`; they are visited in the order of `candidates`.
 template <class Admit, class Visit>
 void ForEachOverlapAmong(const std::vector<Collider::Native*>& candidates, const btConvexShape& shape,
                          const btTransform& pose, const btCollisionObject* self, const Admit& admit,

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace engine
 {
 namespace
 {
-constexpr float PI = 3.14159265358979f;
 
 void AddVertex(Mesh& mesh, const glm::vec3& position, const glm::vec3& normal, const glm::vec2& uv)
 {
@@ -39,7 +39,8 @@ void AddLatitude(Mesh& mesh, const Latitude& line, int segments)
     const std::size_t first = mesh.positions.size();
     for (int j = 0; j < segments; ++j)
     {
-        const float phi = 2.0f * PI * static_cast<float>(j) / static_cast<float>(segments);
+        const float phi =
+            2.0f * std::numbers::pi_v<float> * static_cast<float>(j) / static_cast<float>(segments);
         const glm::vec3 radial(std::cos(phi), 0.0f, std::sin(phi));
         const glm::vec3 position = radial * line.ringRadius + glm::vec3(0.0f, line.y, 0.0f);
         const glm::vec3 normal =
@@ -104,7 +105,7 @@ Mesh MakeSphere(float radius, int segments, int rings)
     Mesh mesh;
     for (int i = 0; i <= rings; ++i)
     {
-        const float theta = PI * static_cast<float>(i) / static_cast<float>(rings);
+        const float theta = std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(rings);
         // The poles are exact, so their repeated vertices share one position.
         const float s = (i == 0 || i == rings) ? 0.0f : std::sin(theta);
         const float c = i == 0 ? 1.0f : (i == rings ? -1.0f : std::cos(theta));
@@ -133,10 +134,12 @@ Mesh MakeCapsule(float radius, float height, int segments, int capRings)
                     segments);
     };
     for (int k = 0; k <= capRings; ++k) // top cap: pole down to the equator
-        addCapLine(0.5f * PI * static_cast<float>(k) / static_cast<float>(capRings), halfCylinder, k == 0,
-                   1.0f);
+        addCapLine(0.5f * std::numbers::pi_v<float> * static_cast<float>(k) / static_cast<float>(capRings),
+                   halfCylinder, k == 0, 1.0f);
     for (int k = 0; k <= capRings; ++k) // bottom cap: equator down to the pole
-        addCapLine(0.5f * PI + 0.5f * PI * static_cast<float>(k) / static_cast<float>(capRings),
+        addCapLine(0.5f * std::numbers::pi_v<float> + 0.5f * std::numbers::pi_v<float> *
+                                                          static_cast<float>(k) /
+                                                          static_cast<float>(capRings),
                    -halfCylinder, k == capRings, -1.0f);
     JoinLatitudes(mesh, 2 * capRings + 2, segments, true, true, halfCylinder > 0.0f ? -1 : capRings);
     return mesh;

@@ -5,12 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace engine
 {
 namespace
 {
-constexpr float TUBE_PI = 3.14159265358979f;
 constexpr float MIN_STEP = 1e-5f;
 
 // One cross-section along the tube: a ring, or a cap tip when `radius` is zero.
@@ -56,7 +56,7 @@ void AddRing(Mesh& mesh, const Station& st, int sides)
     const std::size_t first = mesh.positions.size();
     for (int k = 0; k < sides; ++k)
     {
-        const float a = 2.0f * TUBE_PI * static_cast<float>(k) / static_cast<float>(sides);
+        const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(k) / static_cast<float>(sides);
         const glm::vec3 dir = st.normal * std::cos(a) + st.binormal * std::sin(a);
         mesh.positions.push_back(st.centre + dir * st.radius);
         mesh.normals.push_back(glm::normalize(dir * std::cos(st.tilt) + st.tangent * std::sin(st.tilt)));
@@ -152,7 +152,8 @@ Mesh MakeTube(const std::vector<glm::vec3>& polyline, const TubeSettings& settin
     const Station& tail = body.back();
     for (int m = capSegments; m >= 1; --m)
     {
-        const float phi = 0.5f * TUBE_PI * static_cast<float>(m) / static_cast<float>(capSegments);
+        const float phi =
+            0.5f * std::numbers::pi_v<float> * static_cast<float>(m) / static_cast<float>(capSegments);
         Station s = head;
         s.centre = head.centre - head.tangent * (head.radius * std::sin(phi));
         s.radius = m == capSegments ? 0.0f : head.radius * std::cos(phi);
@@ -164,7 +165,8 @@ Mesh MakeTube(const std::vector<glm::vec3>& polyline, const TubeSettings& settin
     stations.insert(stations.end(), body.begin(), body.end());
     for (int m = 1; m <= capSegments; ++m)
     {
-        const float phi = 0.5f * TUBE_PI * static_cast<float>(m) / static_cast<float>(capSegments);
+        const float phi =
+            0.5f * std::numbers::pi_v<float> * static_cast<float>(m) / static_cast<float>(capSegments);
         Station s = tail;
         s.centre = tail.centre + tail.tangent * (tail.radius * std::sin(phi));
         s.radius = m == capSegments ? 0.0f : tail.radius * std::cos(phi);

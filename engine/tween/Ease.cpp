@@ -1,13 +1,13 @@
 #include "engine/tween/Ease.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace engine
 {
 namespace
 {
-constexpr float PI = 3.14159265358979f;
-constexpr float HALF_PI = PI * 0.5f;
+constexpr float HALF_PI = std::numbers::pi_v<float> * 0.5f;
 constexpr float DEFAULT_OVERSHOOT = 1.70158f;
 constexpr float DEFAULT_PERIOD = 0.3f;
 constexpr int DEFAULT_FLASHES = 3;
@@ -36,7 +36,7 @@ float OutBounce(float t)
 float ElasticPhase(float& amplitude, float period)
 {
     if (amplitude > 1.0f)
-        return period / (2.0f * PI) * std::asin(1.0f / amplitude);
+        return period / (2.0f * std::numbers::pi_v<float>)*std::asin(1.0f / amplitude);
     amplitude = 1.0f;
     return period / 4.0f;
 }
@@ -50,7 +50,8 @@ float InElastic(float t, float amplitude, float period)
         return 1.0f;
     const float s = ElasticPhase(amplitude, period);
     t -= 1.0f;
-    return -(amplitude * std::pow(2.0f, 10.0f * t) * std::sin((t - s) * (2.0f * PI) / period));
+    return -(amplitude * std::pow(2.0f, 10.0f * t) *
+             std::sin((t - s) * (2.0f * std::numbers::pi_v<float>) / period));
 }
 
 float InOutElastic(float t, float amplitude, float period)
@@ -61,7 +62,7 @@ float InOutElastic(float t, float amplitude, float period)
         return 1.0f;
     const float s = ElasticPhase(amplitude, period);
     t = t * 2.0f - 1.0f;
-    const float wobble = std::sin((t - s) * (2.0f * PI) / period);
+    const float wobble = std::sin((t - s) * (2.0f * std::numbers::pi_v<float>) / period);
     if (t < 0.0f)
         return -0.5f * amplitude * std::pow(2.0f, 10.0f * t) * wobble;
     return 0.5f * amplitude * std::pow(2.0f, -10.0f * t) * wobble + 1.0f;
@@ -108,7 +109,7 @@ float Evaluate(Ease ease, float t, const EaseShape& shape)
     case Ease::OutSine:
         return std::sin(t * HALF_PI);
     case Ease::InOutSine:
-        return -0.5f * (std::cos(PI * t) - 1.0f);
+        return -0.5f * (std::cos(std::numbers::pi_v<float> * t) - 1.0f);
     case Ease::InQuad:
         return t * t;
     case Ease::OutQuad:

@@ -4,18 +4,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <random>
 
 namespace engine
 {
 namespace
 {
-constexpr float OSCILLATION_PI = 3.14159265358979f;
 
 glm::vec3 RandomUnitVector(std::mt19937& rng)
 {
     std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
-    std::uniform_real_distribution<float> turn(0.0f, 2.0f * OSCILLATION_PI);
+    std::uniform_real_distribution<float> turn(0.0f, 2.0f * std::numbers::pi_v<float>);
     const float z = unit(rng);
     const float phi = turn(rng);
     const float r = std::sqrt(std::max(0.0f, 1.0f - z * z));
@@ -40,7 +40,7 @@ float PunchWave(float u, int vibrato, float elasticity)
 {
     u = std::clamp(u, 0.0f, 1.0f);
     const float swings = static_cast<float>(std::max(0, vibrato) + 1);
-    float wave = std::sin(OSCILLATION_PI * swings * u);
+    float wave = std::sin(std::numbers::pi_v<float> * swings * u);
     if (wave < 0.0f)
         wave *= std::clamp(elasticity, 0.0f, 1.0f);
     return wave * (1.0f - u);

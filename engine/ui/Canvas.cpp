@@ -1,8 +1,8 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/core/EnabledComponents.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/core/WorldService.h"
 #include "engine/ui/UIEventSystem.h"
 
 #include <algorithm>
@@ -11,21 +11,6 @@ namespace engine
 {
 namespace
 {
-// A world's enabled canvases. Each walk of the UI starts here, so finding the canvases costs nothing
-// however many other objects a scene holds.
-struct EnabledCanvases
-{
-    std::vector<Canvas*> list;
-};
-
-EnabledCanvases& EnabledIn(World& world)
-{
-    if (EnabledCanvases* found = WorldService<EnabledCanvases>::Find(world))
-        return *found;
-    return WorldService<EnabledCanvases>::Install(world, std::make_shared<EnabledCanvases>(),
-                                                  FrameStage::Render);
-}
-
 long g_NextSequence = 1;
 } // namespace
 
@@ -36,23 +21,21 @@ void Canvas::Awake()
 
 void Canvas::OnEnable()
 {
-    UIEventSystem::Install(GetWorld()); // from now on fingers can hit this world's UI
-    EnabledIn(GetWorld()).list.push_back(this);
+    UIEventSystem::Install(GetWorld());    // from now on fingers can hit this world's UI
+    EnabledComponents<Canvas>::Add(*this); // each walk of the UI starts from the enabled canvases
 }
 
 void Canvas::OnDisable()
 {
-    // While its world is torn down the list may already be gone.
-    if (EnabledCanvases* enabled = WorldService<EnabledCanvases>::Find(GetWorld()))
-        enabled->list.erase(std::remove(enabled->list.begin(), enabled->list.end(), this),
-                            enabled->list.end());
+    EnabledComponents<Canvas>::Remove(*this);
 }
 
 std::vector<Canvas*> Canvas::InDrawOrder(const World& world)
 {
-    // The registry only compares the world's address.
-    const EnabledCanvases* enabled = WorldService<EnabledCanvases>::Find(const_cast<World&>(world));
-    std::vector<Canvas*> result = enabled ? enabled->list : std::vector<Canvas*>();
+    std::vector<Canvas*> result;
+    if (const std::vector<Weak<Canvas>>* enabled = EnabledComponents<Canvas>::In(world))
+        for (const Weak<Canvas>& canvas : *enabled)
+            result.push_back(canvas.Get());
     const std::vector<Scene*> scenes = world.OpenScenes(); // the active scene first
     auto sceneRank = [&](const Canvas* c)
     { return std::find(scenes.begin(), scenes.end(), c->GetSceneObject().GetScene()) - scenes.begin(); };
