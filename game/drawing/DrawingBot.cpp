@@ -130,12 +130,19 @@ void DrawingBot::Act()
 {
     if (m_Goal == BotGoal::Monkey)
         return ActLikeAMonkey();
+    Act(engine::ShownButtons(m_World));
+}
+
+void DrawingBot::Act(const engine::ShownButtons& shown)
+{
+    if (m_Goal == BotGoal::Monkey)
+        return ActLikeAMonkey();
     if (m_Fingers->HasPending())
         return;
     const DrawingRound* round = m_World.FindObjectOfType<DrawingRound>();
     if (!round || !round->Started())
         m_DrewThisLevel = false;
-    if (m_Taps.Waiting() || m_Taps.StartOrChooseReward())
+    if (m_Taps.Waiting() || m_Taps.StartOrChooseReward(shown))
         return;
     const DrawingBall* ball = round ? round->Ball() : nullptr;
     if (m_DrewThisLevel || !round || !round->Started() || !ball ||

@@ -19,6 +19,7 @@
 namespace engine
 {
 class ScriptedFingers;
+class ShownButtons;
 class World;
 } // namespace engine
 
@@ -35,6 +36,8 @@ public:
 
     // Looks at the screen and schedules at most one gesture. Call once per frame.
     void Act();
+    // The same on the buttons the caller already looked up this frame (one walk of the UI).
+    void Act(const engine::ShownButtons& shown);
     // Taps the button named `name` if it is shown.
     bool Tap(const char* name);
     BotGoal Goal() const { return m_Goal; }

@@ -5,6 +5,7 @@
 #include "engine/core/Headless.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/ui/UIFind.h"
 #include "game/GameSession.h"
 #include "game/drawing/DrawingBall.h"
 #include "game/drawing/DrawingBot.h"
@@ -115,9 +116,11 @@ int RunDrawingSim(SimContext& context)
         runner.RunUntil(
             [&]
             {
-                bot.Act();
+                // The bot's taps land in the next frame: both look at the same screen.
+                const engine::ShownButtons shown(world);
+                bot.Act(shown);
                 facts = ReadFacts(world); // before an end screen's button loads the next level
-                result = watch.Observe();
+                result = watch.Observe(shown);
                 return result.has_value();
             },
             limit);

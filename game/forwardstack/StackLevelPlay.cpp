@@ -3,6 +3,7 @@
 #include "engine/core/Headless.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/ui/UIFind.h"
 #include "game/GameSession.h"
 #include "game/forwardstack/StackRun.h"
 #include "game/modes/GameModes.h"
@@ -67,8 +68,10 @@ engine::Result<StackResult> StackLevelPlay::PlayNext()
     m_Runner.RunUntil(
         [&]
         {
-            m_Player.Act();
-            result = m_Watch.Observe();
+            // The player's taps land in the next frame: both look at the same screen.
+            const engine::ShownButtons shown(m_Session.World());
+            m_Player.Act(shown);
+            result = m_Watch.Observe(shown);
             return result.has_value();
         },
         limit);

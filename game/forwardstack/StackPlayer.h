@@ -15,6 +15,7 @@
 namespace engine
 {
 class ScriptedFingers;
+class ShownButtons;
 class World;
 } // namespace engine
 
@@ -29,12 +30,15 @@ public:
 
     // Call once per frame.
     void Act();
+    // The same on the buttons the caller already looked up this frame (one walk of the UI).
+    void Act(const engine::ShownButtons& shown);
     // Taps the button named `name` if it is shown; true when a tap was scheduled.
     bool Tap(const std::string& name);
     BotGoal Goal() const { return m_Goal; }
     StackBot& Bot() { return *m_Bot; }
 
 private:
+    engine::World& m_World;
     BotGoal m_Goal;
     std::unique_ptr<engine::ScriptedFingers> m_Fingers;
     std::unique_ptr<StackBot> m_Bot;

@@ -36,11 +36,6 @@ bool LevelLoopTaps::Tap(const engine::ShownButtons& shown, const std::string& na
     return true;
 }
 
-bool LevelLoopTaps::ChooseReward()
-{
-    return ChooseReward(engine::ShownButtons(m_World));
-}
-
 bool LevelLoopTaps::ChooseReward(const engine::ShownButtons& shown)
 {
     const engine::Button* claim = shown.Find(ButtonNames::CLAIM_MULTIPLIER);

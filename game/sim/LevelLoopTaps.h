@@ -25,9 +25,6 @@ public:
     void BeforeTap(std::function<void()> action) { m_BeforeTap = std::move(action); }
     // Taps the button named (or labelled) `name` if it is shown; true when a tap was scheduled.
     bool Tap(const std::string& name);
-    // On the success screen: stops the meter on its best sector and claims it when an ad can be
-    // watched, and says "NO THANKS" otherwise. True when a tap was scheduled.
-    bool ChooseReward();
     // TAP TO START, or the reward's choice; true when a tap was scheduled.
     bool StartOrChooseReward();
     bool StartOrChooseReward(const engine::ShownButtons& shown); // on buttons already looked up
@@ -38,6 +35,8 @@ public:
 private:
     // The same on buttons already looked up: each look walks the whole UI.
     bool Tap(const engine::ShownButtons& shown, const std::string& name);
+    // On the success screen: stops the meter on its best sector and claims it when an ad can be
+    // watched, and says "NO THANKS" otherwise. True when a tap was scheduled.
     bool ChooseReward(const engine::ShownButtons& shown);
 
     engine::World& m_World;

@@ -13,8 +13,6 @@ namespace game
 namespace
 {
 constexpr float UNDER_UPGRADE_ROW_Y = 520.0f;
-constexpr glm::vec2 TITLE_SIZE{480.0f, 80.0f};
-constexpr float TITLE_Y = 0.215f; // under the mode strip, above the level band
 } // namespace
 
 void StartScreenLayout::Awake()
@@ -51,10 +49,7 @@ void StartScreenLayout::ShowScene(const std::string& sceneName)
             coins->Place({1.0f, 0.0f}, {-ui::HUD_MARGIN, ui::HUD_MARGIN}, size, {1.0f, 0.0f});
     }
     if (engine::UIRect* title = m_Title.Get())
-    {
-        title->Place({0.5f, TITLE_Y}, {0.0f, 0.0f}, TITLE_SIZE);
         title->GetSceneObject().SetActive(!drawing);
-    }
 }
 
 } // namespace game

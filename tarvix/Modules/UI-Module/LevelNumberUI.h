@@ -20,8 +20,6 @@ class LevelNumberUI : public IUIObject
 public:
     ~LevelNumberUI() override = default;
 
-    static std::string LabelFor(int levelNumber) { return "Level " + std::to_string(levelNumber); }
-
     void OnEnable() override;
 
     // Editor-set.
