@@ -259,6 +259,7 @@ void BM_CombatArea50Enemies_DashFrame(benchmark::State& state)
         return;
     }
     std::vector<double> frameMicroseconds;
+    frameMicroseconds.reserve(static_cast<std::size_t>(state.max_iterations)); // no growth while timed
     for (auto _ : state)
     {
         state.PauseTiming(); // only the frames of the dash are timed

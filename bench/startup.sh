@@ -10,15 +10,16 @@ build="${1:-build}"
 runs="${2:-21}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-now() { date +%s%N; }
-# Milliseconds until the command prints its first line. The command is then let finish, untimed,
-# so that it neither runs on beside the next run nor leaves files behind in its save.
+# Milliseconds until the command prints its first line, which is kept in $work/line; timed by bash
+# itself, as a `date` process per reading would add its own start to both sides. The command is
+# then let finish, untimed, so that it neither runs on beside the next run nor leaves files behind.
 first_line_ms() {
   local start line ms
-  start=$(now)
+  start=${EPOCHREALTIME/./}
   exec 3< <("$@" 2>/dev/null)
   IFS= read -r line <&3 || true
-  ms=$((($(now) - start) / 1000000))
+  ms=$(((${EPOCHREALTIME/./} - start) / 1000))
+  printf '%s\n' "$line" >"$work/line"
   cat <&3 >/dev/null
   exec 3<&-
   wait $! 2>/dev/null || true
@@ -32,6 +33,5 @@ sim_ms() {
 }
 help=$(for _ in $(seq "$runs"); do first_line_ms "$build/bin/tarvix" --help; done | median)
 sim=$(for _ in $(seq "$runs"); do sim_ms; done | median)
-level=$(cp -a "$work/returning" "$work/last" && "$build/bin/tarvix" sim --levels 1 --save-dir "$work/last" 2>/dev/null |
-  sed -n 's/^{"level":\([0-9]*\).*"frames":\([0-9]*\).*/level \1, \2 frames/p')
+level=$(sed -n 's/^{"level":\([0-9]*\).*"frames":\([0-9]*\).*/level \1, \2 frames/p' "$work/line")
 echo "start-up: sim --levels 1 first line ${sim} ms (${level}), --help ${help} ms, ratio $(awk "BEGIN {printf \"%.2f\", $sim / ($help > 0 ? $help : 1)}") (median of $runs)"
