@@ -61,10 +61,10 @@ Result<NavMeshData::Impl> BakeTile(const NavMeshGeometry& geometry, const NavMes
     RecastPtr<rcHeightfield> solid(rcAllocHeightfield());
     if (!solid ||
         !rcCreateHeightfield(&ctx, *solid, grid.width, grid.height, &grid.min.x, &grid.max.x, cs, ch))
-        return Baked::Failure(StepFailed("creating the heightfield", ctx.lastMessage));
+        return Baked::Failure(StepFailed(BakeStep::Heightfield, ctx.lastMessage));
     if (!rcRasterizeTriangles(&ctx, verts, vertexCount, tris, areas.data(), triangleCount, *solid,
                               cells.walkableClimb))
-        return Baked::Failure(StepFailed("rasterising the triangles", ctx.lastMessage));
+        return Baked::Failure(StepFailed(BakeStep::Rasterise, ctx.lastMessage));
     rcFilterLowHangingWalkableObstacles(&ctx, cells.walkableClimb, *solid);
     rcFilterLedgeSpans(&ctx, cells.walkableHeight, cells.walkableClimb, *solid);
     rcFilterWalkableLowHeightSpans(&ctx, cells.walkableHeight, *solid);
@@ -72,32 +72,32 @@ Result<NavMeshData::Impl> BakeTile(const NavMeshGeometry& geometry, const NavMes
     RecastPtr<rcCompactHeightfield> compact(rcAllocCompactHeightfield());
     if (!compact ||
         !rcBuildCompactHeightfield(&ctx, cells.walkableHeight, cells.walkableClimb, *solid, *compact))
-        return Baked::Failure(StepFailed("compacting the heightfield", ctx.lastMessage));
+        return Baked::Failure(StepFailed(BakeStep::Compact, ctx.lastMessage));
     solid.reset();
     // The later steps fail on empty input instead of returning an empty mesh.
     if (compact->spanCount == 0)
         return Baked::Failure(NothingWalkable(settings));
     if (cells.walkableRadius > 0 && !rcErodeWalkableArea(&ctx, cells.walkableRadius, *compact))
-        return Baked::Failure(StepFailed("eroding by the agent radius", ctx.lastMessage));
+        return Baked::Failure(StepFailed(BakeStep::Erode, ctx.lastMessage));
     if (!rcBuildDistanceField(&ctx, *compact) ||
         !rcBuildRegions(&ctx, *compact, 0, MIN_REGION_CELLS, MERGE_REGION_CELLS))
-        return Baked::Failure(StepFailed("building regions", ctx.lastMessage));
+        return Baked::Failure(StepFailed(BakeStep::Regions, ctx.lastMessage));
 
     RecastPtr<rcContourSet> contours(rcAllocContourSet());
     if (!contours || !rcBuildContours(&ctx, *compact, MAX_SIMPLIFICATION_ERROR,
                                       static_cast<int>(MAX_EDGE_LENGTH / cs), *contours))
-        return Baked::Failure(StepFailed("tracing contours", ctx.lastMessage));
+        return Baked::Failure(StepFailed(BakeStep::Contours, ctx.lastMessage));
     if (contours->nconts == 0)
         return Baked::Failure(NothingWalkable(settings));
 
     RecastPtr<rcPolyMesh> polys(rcAllocPolyMesh());
     if (!polys || !rcBuildPolyMesh(&ctx, *contours, MAX_VERTS_PER_POLY, *polys))
-        return Baked::Failure(StepFailed("building polygons", ctx.lastMessage));
+        return Baked::Failure(StepFailed(BakeStep::Polygons, ctx.lastMessage));
     if (polys->npolys == 0)
         return Baked::Failure(NothingWalkable(settings));
     RecastPtr<rcPolyMeshDetail> detail(rcAllocPolyMeshDetail());
     if (!detail || !rcBuildPolyMeshDetail(&ctx, *polys, *compact, cs * DETAIL_SAMPLE_CELLS, ch, *detail))
-        return Baked::Failure(StepFailed("building the height detail", ctx.lastMessage));
+        return Baked::Failure(StepFailed(BakeStep::Detail, ctx.lastMessage));
     for (int i = 0; i < polys->npolys; ++i)
         polys->flags[i] = polys->areas[i] == RC_WALKABLE_AREA ? WALKABLE_FLAG : 0;
 

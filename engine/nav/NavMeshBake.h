@@ -44,8 +44,23 @@ BakeCells CellsOf(const NavMeshBuildSettings& settings);
 Result<NavMeshData::Impl> BakeTile(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings,
                                    const BakeGrid& grid);
 
+// The bake's steps, in the order the browser build's bake numbers them.
+enum class BakeStep
+{
+    Heightfield,
+    Rasterise,
+    Compact,
+    Erode,
+    Regions,
+    Contours,
+    Polygons,
+    Detail,
+};
+constexpr int BAKE_STEP_COUNT = 8;
+
 // The bake's errors, worded the same on every build.
 std::string NothingWalkable(const NavMeshBuildSettings& settings);
+std::string StepFailed(BakeStep step, std::string_view reason);
 std::string StepFailed(std::string_view step, std::string_view reason);
 std::string PackingFailed(int polygonCount, int vertexCount);
 

@@ -24,6 +24,16 @@ std::string NothingWalkable(const NavMeshBuildSettings& s)
                        s.agentMaxSlope, s.agentRadius, s.agentHeight);
 }
 
+std::string StepFailed(BakeStep step, std::string_view reason)
+{
+    constexpr const char* NAMES[BAKE_STEP_COUNT] = {
+        "creating the heightfield",    "rasterising the triangles",  "compacting the heightfield",
+        "eroding by the agent radius", "building regions",           "tracing contours",
+        "building polygons",           "building the height detail",
+    };
+    return StepFailed(NAMES[static_cast<int>(step)], reason);
+}
+
 std::string StepFailed(std::string_view step, std::string_view reason)
 {
     return fmt::format("navigation bake failed while {}: {}", step,

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
-#include <iterator>
 
 namespace engine::detail
 {
@@ -16,13 +15,6 @@ namespace
 static_assert(offsetof(NavBakeResult, failedStep) == 40 && offsetof(NavBakeResult, reason) == 44,
               "nav-bake.js writes the result at these offsets");
 static_assert(sizeof(NavBakeRequest) == 25 * 4, "nav-bake.js reads 25 numbers");
-
-// In the order nav-bake.js numbers its steps.
-constexpr const char* STEPS[] = {
-    "creating the heightfield",    "rasterising the triangles",  "compacting the heightfield",
-    "eroding by the agent radius", "building regions",           "tracing contours",
-    "building polygons",           "building the height detail",
-};
 
 NavBakeRequest RequestFor(const NavMeshBuildSettings& s, const BakeGrid& grid)
 {
@@ -75,8 +67,10 @@ Result<NavMeshData::Impl> BakeTile(const NavMeshGeometry& geometry, const NavMes
         return Baked::Failure(PackingFailed(result.polygonCount, result.vertexCount));
     default:
     {
-        const bool known = result.failedStep >= 0 && result.failedStep < static_cast<int>(std::size(STEPS));
-        return Baked::Failure(StepFailed(known ? STEPS[result.failedStep] : "baking", result.reason));
+        // nav-bake.js numbers its steps as BakeStep does.
+        if (result.failedStep >= 0 && result.failedStep < BAKE_STEP_COUNT)
+            return Baked::Failure(StepFailed(static_cast<BakeStep>(result.failedStep), result.reason));
+        return Baked::Failure(StepFailed("baking", result.reason));
     }
     }
     NavMeshData::Impl impl;
