@@ -1,5 +1,6 @@
 #include "engine/nav/InstalledNavMesh.h"
 
+#include "engine/core/Assert.h"
 #include "engine/nav/NavMeshDataImpl.h"
 
 #include <fmt/format.h>
@@ -30,7 +31,9 @@ Result<std::unique_ptr<InstalledNavMesh>> InstalledNavMesh::Create(int id,
         return Installed::Failure("out of memory installing navigation data");
     // Our own copy, kept until the mesh is freed: Detour writes into it but does not own it.
     installed->m_Tile = installed->m_Data->GetImpl().tile;
-    if (installed->m_Tile.empty()) // a failed bake; Detour would read past it
+    // Callers refuse failed bakes first; Detour would read past an empty tile.
+    TARVIX_ASSERT(!installed->m_Tile.empty(), "navigation data installed without a tile (a failed bake)");
+    if (installed->m_Tile.empty())
         return Installed::Failure("the navigation data is empty: its bake failed");
     dtStatus status =
         installed->m_Mesh->init(installed->m_Tile.data(), static_cast<int>(installed->m_Tile.size()), 0);
