@@ -9,9 +9,9 @@
 namespace game
 {
 
-bool IdleWorldTaps::TapIfShown(const std::string& name)
+bool IdleWorldTaps::TapIfShown(const engine::ShownButtons& shown, const std::string& name)
 {
-    const auto centre = engine::FindButtonCenter(m_World, name);
+    const auto centre = shown.Center(name);
     if (!centre)
         return false;
     if (++m_Seen < REACTION_FRAMES)
@@ -25,14 +25,15 @@ bool IdleWorldTaps::TapIfShown(const std::string& name)
 
 bool IdleWorldTaps::Act()
 {
-    if (m_MovesOn && TapIfShown(IDLE_NEXT_WORLD_BUTTON))
+    const engine::ShownButtons shown(m_World);
+    if (m_MovesOn && TapIfShown(shown, IDLE_NEXT_WORLD_BUTTON))
         return true;
-    if (TapIfShown(IDLE_KEEP_PLAYING_BUTTON))
+    if (TapIfShown(shown, IDLE_KEEP_PLAYING_BUTTON))
         return true;
     // The greeting covers the start screen: it goes first.
-    if (TapIfShown(IDLE_NEW_WORLD_BUTTON))
+    if (TapIfShown(shown, IDLE_NEW_WORLD_BUTTON))
         return true;
-    if (TapIfShown(ButtonNames::TAP_TO_START))
+    if (TapIfShown(shown, ButtonNames::TAP_TO_START))
         return true;
     m_Seen = 0;
     return false;

@@ -8,6 +8,7 @@
 namespace engine
 {
 class ScriptedFingers;
+class ShownButtons;
 class World;
 } // namespace engine
 
@@ -29,7 +30,7 @@ public:
     int WorldsEntered() const { return m_WorldsEntered; }
 
 private:
-    bool TapIfShown(const std::string& name);
+    bool TapIfShown(const engine::ShownButtons& shown, const std::string& name);
 
     engine::World& m_World;
     engine::ScriptedFingers& m_Fingers;
