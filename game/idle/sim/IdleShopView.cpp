@@ -165,12 +165,12 @@ int IdleShopView::BillsCollected() const
 
 int IdleShopView::UpgradesBought() const
 {
-    const auto found = m_World.FindObjectsOfType<Tarvix::Tech::UpgradeManager>(true);
-    if (found.empty())
+    const auto* upgrades = m_World.FindObjectOfType<Tarvix::Tech::UpgradeManager>(true);
+    if (!upgrades)
         return 0;
     int bought = 0;
     for (std::size_t i = 0; i < Tarvix::Tech::UpgradableNames.size(); ++i)
-        bought += found.front()->GetCurrentLevelForUpgradable(static_cast<Tarvix::Tech::Upgradable>(i)) - 1;
+        bought += upgrades->GetCurrentLevelForUpgradable(static_cast<Tarvix::Tech::Upgradable>(i)) - 1;
     return bought;
 }
 

@@ -36,13 +36,6 @@ constexpr double PRESS_GAP = 0.4;  // a person's pause between two taps
 constexpr double AD_SETTLE = 1.0;  // after tapping AD, before looking again
 constexpr int SAVING_SHARE = 6;    // a line may cost at most this share of the zone saved for
 
-template <class T>
-T* FirstInWorld(engine::World& world)
-{
-    const auto found = world.FindObjectsOfType<T>(true);
-    return found.empty() ? nullptr : found.front();
-}
-
 Tarvix::Tech::AdsManager* DeskAds()
 {
     return Tarvix::Tech::TarvixSDK::FindManager<Tarvix::Tech::AdsManager>();
@@ -84,7 +77,7 @@ struct PricedItem
 std::vector<PricedItem> PricedItems(engine::World& world, bool shownOnly)
 {
     std::vector<PricedItem> items;
-    const UpgradeManager* upgrades = FirstInWorld<UpgradeManager>(world);
+    const UpgradeManager* upgrades = world.FindObjectOfType<UpgradeManager>(true);
     if (!upgrades)
         return items;
     for (TabPanelItemUI* item : world.FindObjectsOfType<TabPanelItemUI>(true))
@@ -102,7 +95,7 @@ IdleUpgradeStep::IdleUpgradeStep(engine::World& world, engine::ScriptedFingers& 
 
 std::optional<glm::vec3> IdleUpgradeStep::DeskSpot() const
 {
-    const UpgradeDesk* desk = FirstInWorld<UpgradeDesk>(m_World);
+    const UpgradeDesk* desk = m_World.FindObjectOfType<UpgradeDesk>(true);
     if (!desk || !desk->GetSceneObject().ActiveInHierarchy())
         return std::nullopt;
     return desk->GetSceneObject().GetTransform().Position();
@@ -161,7 +154,7 @@ bool IdleUpgradeStep::PressItem(double now, int coins)
 
 bool IdleUpgradeStep::PressOtherTab(double now)
 {
-    const UpgradeMultiTabBrain* brain = FirstInWorld<UpgradeMultiTabBrain>(m_World);
+    const UpgradeMultiTabBrain* brain = m_World.FindObjectOfType<UpgradeMultiTabBrain>(true);
     if (!brain)
         return false;
     const std::vector<TabButtonUI*> tabs = brain->Tabs();
@@ -194,7 +187,7 @@ void IdleUpgradeStep::Shop(double now, int coins)
         m_NextPress = now + PRESS_GAP; // the ad covers the screen until it closes
         return;
     }
-    const UpgradeDesk* desk = FirstInWorld<UpgradeDesk>(m_World);
+    const UpgradeDesk* desk = m_World.FindObjectOfType<UpgradeDesk>(true);
     if (!desk || !desk->IsPopupShown())
     {
         m_Finished = now - m_Arrived > OPEN_WAIT;

@@ -22,19 +22,13 @@ namespace
 {
 constexpr glm::vec2 PAD_SIZE{2.0f, 2.0f};
 constexpr float TILL_GAP = 6.0f; // along z from the till, clear of its queue
-
-template <class T>
-engine::Weak<T> FirstOf(engine::World& world)
-{
-    const auto found = world.FindObjectsOfType<T>(true);
-    return engine::WeakOf(found.empty() ? nullptr : found.front());
-}
 } // namespace
 
 void UpgradeDesk::Start()
 {
-    m_Upgrades = FirstOf<Tarvix::Tech::UpgradeManager>(GetWorld());
-    m_Panel = FirstOf<Tarvix::Tech::IdleArcade::MultiTabUpgradePanel>(GetWorld());
+    m_Upgrades = engine::WeakOf(GetWorld().FindObjectOfType<Tarvix::Tech::UpgradeManager>(true));
+    m_Panel =
+        engine::WeakOf(GetWorld().FindObjectOfType<Tarvix::Tech::IdleArcade::MultiTabUpgradePanel>(true));
 }
 
 bool UpgradeDesk::IsPopupShown() const

@@ -19,12 +19,6 @@ namespace
 {
 using Tarvix::Tech::Upgradable;
 
-Tarvix::Tech::UpgradeManager* FindFloorUpgrades(engine::World& world)
-{
-    const auto found = world.FindObjectsOfType<Tarvix::Tech::UpgradeManager>();
-    return found.empty() ? nullptr : found.front();
-}
-
 float UpgradeGain(float perLevel, int levels)
 {
     return 1.0f + perLevel * static_cast<float>(levels);
@@ -33,13 +27,13 @@ float UpgradeGain(float perLevel, int levels)
 
 int IdleUpgradeLevel(engine::World& world, Upgradable line)
 {
-    const Tarvix::Tech::UpgradeManager* upgrades = FindFloorUpgrades(world);
+    const Tarvix::Tech::UpgradeManager* upgrades = world.FindObjectOfType<Tarvix::Tech::UpgradeManager>();
     return upgrades ? upgrades->GetCurrentLevelForUpgradable(line) : 1;
 }
 
 void UpgradeEffects::Start()
 {
-    m_Upgrades = engine::WeakOf(FindFloorUpgrades(GetWorld()));
+    m_Upgrades = engine::WeakOf(GetWorld().FindObjectOfType<Tarvix::Tech::UpgradeManager>());
     if (engine::SceneObject* player = GetWorld().FindObjectByName(IDLE_PLAYER_NAME))
         m_Movement = engine::WeakOf(player->GetComponent<Tarvix::Tech::NavmeshBasedMovementHandler>());
     IdleShop* shop = m_Shop.Get();

@@ -60,12 +60,6 @@ UpgradeStation* BuildStation(engine::SceneObject& root, const char* name, const 
     return component;
 }
 
-UpgradeManager* SceneUpgrades(engine::World& world)
-{
-    const auto found = world.FindObjectsOfType<UpgradeManager>(true);
-    return found.empty() ? nullptr : found.front();
-}
-
 void BuildTillStation(engine::SceneObject& root, IdleShop& shop)
 {
     engine::World& world = root.GetWorld();
@@ -129,7 +123,7 @@ void BuildTillStation(engine::SceneObject& root, IdleShop& shop)
 
 void BuildDoorStation(engine::SceneObject& root, IdleShop& shop)
 {
-    UpgradeManager* upgrades = SceneUpgrades(root.GetWorld());
+    UpgradeManager* upgrades = root.GetWorld().FindObjectOfType<UpgradeManager>(true);
     if (!upgrades || shop.m_World.customerSpawns.empty())
         return;
     const glm::vec3 at = OnTheFloor(shop.m_World, shop.m_World.customerSpawns.front() + DOOR_INSIDE);

@@ -22,10 +22,7 @@ void UpgradePanelManager::Awake()
     UpgradeManager* upgrades = TarvixSDK::FindManager<UpgradeManager>();
     // A scene may keep its own upgrade manager instead of the host's.
     if (!upgrades)
-    {
-        const auto inScene = GetWorld().FindObjectsOfType<UpgradeManager>(true);
-        upgrades = inScene.empty() ? nullptr : inScene.front();
-    }
+        upgrades = GetWorld().FindObjectOfType<UpgradeManager>(true);
     m_UpgradeManager = engine::WeakOf(upgrades);
 }
 
