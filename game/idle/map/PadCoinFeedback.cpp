@@ -42,7 +42,6 @@ void PadCoinFeedback::LaunchCoin()
     flight->m_From = player->GetTransform().Position() + glm::vec3(0.0f, 1.6f, 0.0f);
     flight->m_To = GetTransform().Position() + glm::vec3(0.0f, 0.1f, 0.0f);
     coin->GetTransform().SetPosition(flight->m_From);
-    ++m_CoinsFlown;
     Tarvix::Tech::SoundManager::TryPlayAudio(Tarvix::Tech::Bindings::Sounds::Coin);
 }
 

@@ -20,7 +20,6 @@ public:
     static constexpr float COIN_INTERVAL = 0.09f; // seconds between two flying coins
 
     void Update() override;
-    int CoinsFlown() const { return m_CoinsFlown; }
 
     engine::Weak<Tarvix::Tech::IdleArcade::MapTileUnlockTrigger> m_Trigger;
 
@@ -28,7 +27,6 @@ private:
     void LaunchCoin();
 
     float m_SinceLast = COIN_INTERVAL;
-    int m_CoinsFlown = 0;
 };
 
 // One coin on its way from `from` to `to` in an arc; it removes itself on arrival.

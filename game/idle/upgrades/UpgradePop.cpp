@@ -47,18 +47,6 @@ void UpgradePop::Update()
         label->GetSceneObject().SetActive(false);
 }
 
-bool UpgradePop::IsShowing() const
-{
-    const engine::Text* label = m_Label.Get();
-    return label && label->GetSceneObject().ActiveSelf();
-}
-
-std::string UpgradePop::Text() const
-{
-    const engine::Text* label = m_Label.Get();
-    return label ? label->text : std::string();
-}
-
 UpgradePop* BuildUpgradePop(engine::World& world)
 {
     engine::SceneObject* canvas = ui::MakeCanvas(world, "UpgradePopCanvas", POP_SORT_ORDER);

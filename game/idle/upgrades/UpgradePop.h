@@ -27,8 +27,6 @@ public:
 
     void Show(const std::string& text, engine::SceneObject& over, float height = OVER_HEAD);
     void Update() override;
-    bool IsShowing() const;
-    std::string Text() const;
 
     engine::Weak<engine::Text> m_Label;
 

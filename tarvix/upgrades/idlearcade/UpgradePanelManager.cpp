@@ -155,10 +155,4 @@ int UpgradePanelManager::GetLevelOfUpgrade(Tech::Upgradable upgradable) const
     return upgrades ? upgrades->GetCurrentLevelForUpgradable(upgradable) : 1;
 }
 
-bool UpgradePanelManager::IsShown() const
-{
-    const engine::SceneObject* popup = m_PopupParent.Get();
-    return popup && popup->ActiveSelf();
-}
-
 } // namespace Tarvix::Tech::IdleArcade

@@ -68,7 +68,6 @@ public:
     int GetLevelOfUpgrade(Tech::Upgradable upgradable) const;
 
     const std::vector<engine::Weak<UpgradeItemUI>>& Items() const { return m_ItemsInPanel; }
-    bool IsShown() const;
 
 private:
     engine::Tween After(float seconds, std::function<void(UpgradePanelManager&)> action);
