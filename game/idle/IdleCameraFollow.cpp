@@ -1,5 +1,6 @@
 #include "game/idle/IdleCameraFollow.h"
 
+#include "engine/core/EnabledComponents.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -22,23 +23,22 @@ void IdleCameraFollow::Snap()
 
 namespace
 {
-// The zoom view shown last; none when none is.
-engine::Weak<IdleZoomView>& ShownZoom()
+// The zoom view shown last in `world`; nullptr when none is.
+const IdleZoomView* ShownZoom(const engine::World& world)
 {
-    static engine::Weak<IdleZoomView> shown;
-    return shown;
+    const auto* enabled = engine::EnabledComponents<IdleZoomView>::In(world);
+    return enabled && !enabled->empty() ? enabled->back().Get() : nullptr;
 }
 } // namespace
 
 void IdleZoomView::OnEnable()
 {
-    ShownZoom() = engine::WeakOf(this);
+    engine::EnabledComponents<IdleZoomView>::Add(*this);
 }
 
 void IdleZoomView::OnDisable()
 {
-    if (ShownZoom().Get() == this)
-        ShownZoom().Reset();
+    engine::EnabledComponents<IdleZoomView>::Remove(*this);
 }
 
 void IdleCameraFollow::LateUpdate()
@@ -48,7 +48,7 @@ void IdleCameraFollow::LateUpdate()
         return;
     glm::vec3 at = target->GetTransform().Position();
     float closeness = 1.0f;
-    if (const IdleZoomView* zoom = ShownZoom().Get())
+    if (const IdleZoomView* zoom = ShownZoom(GetWorld()))
     {
         at = zoom->GetTransform().Position();
         closeness = zoom->m_Closeness;

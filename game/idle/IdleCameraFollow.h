@@ -1,9 +1,7 @@
 #pragma once
 // The shop floor's camera: high above and behind the player, looking down at it, following it
 // smoothly so the joystick's "up" always walks up the screen (world +Z). While a zoom view is shown
-// (an upgrade station's, for one) it eases closer onto that view's point instead, and back after. While a
-// zoom view is shown (an upgrade station's, for one) it eases closer onto that view's point instead, and back
-// after.
+// (an upgrade station's, for one) it eases closer onto that view's point instead, and back after.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
