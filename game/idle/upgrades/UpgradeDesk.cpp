@@ -43,23 +43,16 @@ void UpgradeDesk::Update()
     const PlayerPad* pad = m_Pad.Get();
     if (!upgrades || !pad)
         return;
-    const bool onPad = pad->Player() != nullptr;
-    if (m_Open && !IsPopupShown())
+    switch (m_Gate.Next(pad->Player() != nullptr, IsPopupShown()))
     {
-        m_Open = false; // closed with its X
-        m_ClosedWhileOn = onPad;
-    }
-    if (onPad && !m_Open && !m_ClosedWhileOn)
-    {
+    case PadPopupGate::Action::Show:
         upgrades->ShowPopup(Tarvix::Tech::UpgradeManager::PanelType::STYLISTS);
-        m_Open = true;
-    }
-    else if (!onPad)
-    {
-        if (m_Open)
-            upgrades->HidePopup(Tarvix::Tech::UpgradeManager::PanelType::STYLISTS);
-        m_Open = false;
-        m_ClosedWhileOn = false;
+        break;
+    case PadPopupGate::Action::Hide:
+        upgrades->HidePopup(Tarvix::Tech::UpgradeManager::PanelType::STYLISTS);
+        break;
+    case PadPopupGate::Action::None:
+        break;
     }
 }
 

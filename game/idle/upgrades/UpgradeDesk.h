@@ -4,6 +4,7 @@
 // has left the pad and come back.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/idle/upgrades/PadPopupGate.h"
 
 #include <glm/glm.hpp>
 
@@ -43,8 +44,7 @@ public:
 private:
     engine::Weak<Tarvix::Tech::UpgradeManager> m_Upgrades;
     engine::Weak<Tarvix::Tech::IdleArcade::MultiTabUpgradePanel> m_Panel;
-    bool m_Open = false;
-    bool m_ClosedWhileOn = false;
+    PadPopupGate m_Gate;
 };
 
 // Where the desk stands: beside the till, within the floor.

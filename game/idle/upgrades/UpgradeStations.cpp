@@ -161,26 +161,19 @@ void UpgradeStation::Update()
     const PlayerPad* pad = m_Pad.Get();
     if (!pad || !m_Show || !m_Hide || !m_IsShown)
         return;
-    const bool onPad = pad->Player() != nullptr;
-    if (m_Open && !m_IsShown())
+    switch (m_Gate.Next(pad->Player() != nullptr, m_IsShown()))
     {
-        m_Open = false; // closed with its X
-        m_ClosedWhileOn = onPad;
-    }
-    if (onPad && !m_Open && !m_ClosedWhileOn)
-    {
+    case PadPopupGate::Action::Show:
         m_Show();
-        m_Open = true;
-    }
-    else if (!onPad)
-    {
-        if (m_Open)
-            m_Hide();
-        m_Open = false;
-        m_ClosedWhileOn = false;
+        break;
+    case PadPopupGate::Action::Hide:
+        m_Hide();
+        break;
+    case PadPopupGate::Action::None:
+        break;
     }
     // Only an open popup has buttons to wake; opening it repaints them anyway.
-    if (!m_Open || !m_Recheck)
+    if (!m_Gate.IsOpen() || !m_Recheck)
         return;
     const auto* wallet = Tarvix::Tech::TarvixSDK::FindManager<Tarvix::Tech::CurrencyManager>();
     const int coins = wallet ? wallet->GetCurrencyCount(Tarvix::Tech::Bindings::Currency::Coin) : 0;

@@ -7,6 +7,7 @@
 //     manager opens by its panel type).
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/idle/upgrades/PadPopupGate.h"
 
 #include <functional>
 
@@ -45,8 +46,7 @@ public:
     bool IsPopupShown() const { return m_IsShown && m_IsShown(); }
 
 private:
-    bool m_Open = false;
-    bool m_ClosedWhileOn = false;
+    PadPopupGate m_Gate;
     int m_SeenCoins = -1;
 };
 
