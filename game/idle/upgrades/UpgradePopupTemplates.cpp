@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/idle/upgrades/UpgradePopupParts.h"
 #include "game/ui/UIBuilder.h"
 #include "upgrades/idlearcade/TabButtonUI.h"
 #include "upgrades/idlearcade/TabPanelItemUI.h"
@@ -18,27 +19,15 @@ namespace
 {
 using namespace Tarvix::Tech;
 using namespace Tarvix::Tech::IdleArcade;
-
-constexpr glm::vec4 ITEM_BACK{0.18f, 0.21f, 0.32f, 1.0f};
 constexpr glm::vec4 BAR_BACK{0.06f, 0.07f, 0.12f, 1.0f};
 constexpr glm::vec4 BAR_FILL{0.30f, 0.85f, 0.45f, 1.0f};
 constexpr glm::vec4 AD_BUTTON{0.35f, 0.60f, 1.0f, 1.0f};
 constexpr glm::vec4 DONE_BUTTON{0.45f, 0.48f, 0.55f, 1.0f};
 constexpr glm::vec4 TAB_BUTTON{0.30f, 0.34f, 0.50f, 1.0f};
 
-// A rectangle from the parent's top-left corner.
-ui::Placement At(float x, float y, float w, float h)
-{
-    return {{0.0f, 0.0f}, {x, y}, {w, h}, {0.0f, 0.0f}};
-}
-
-float SiblingCount(engine::SceneObject* parent)
-{
-    return parent ? static_cast<float>(parent->GetTransform().Children().size()) : 0.0f;
-}
-
 TarvixProgressBar* MakeBar(engine::World& world, engine::SceneObject* parent, const ui::Placement& at)
 {
+    using namespace UpgradePopupParts;
     engine::Image* back = ui::MakePanel(world, parent, "Bar", at, BAR_BACK);
     back->raycastTarget = false;
     engine::Image* fill =
@@ -49,29 +38,18 @@ TarvixProgressBar* MakeBar(engine::World& world, engine::SceneObject* parent, co
     bar->m_FillImage = engine::WeakOf(fill);
     return bar;
 }
-
-engine::Image* MakeIcon(engine::World& world, engine::SceneObject* parent, const ui::Placement& at,
-                        float fontSize)
-{
-    engine::Image* icon = ui::MakePanel(world, parent, "Icon", at, ui::Colors::COIN);
-    icon->raycastTarget = false;
-    ui::MakeLabel(world, &icon->GetSceneObject(), "IconLabel", "", At(0, 0, at.size.x, at.size.y), fontSize,
-                  ui::Colors::BUTTON_TEXT);
-    return icon;
-}
 } // namespace
 
 UpgradePopupFrame BuildUpgradePopupFrame(engine::World& world)
 {
+    using namespace UpgradePopupParts;
     UpgradePopupFrame frame;
-    engine::SceneObject* canvas = ui::MakeCanvas(world, "IdleUpgradeCanvas", 3);
     // Ends above the joystick's resting place, so the player can walk off the desk with the popup open.
-    engine::Image* back =
-        ui::MakePanel(world, canvas, UPGRADE_POPUP_NAME, At(20, 150, 500, 460), ui::Colors::PANEL);
-    frame.popup = &back->GetSceneObject();
-    ui::MakeLabel(world, frame.popup, "UpgradeTitle", "UPGRADES", At(0, 6, 500, 44), 34);
-    frame.close =
-        ui::MakeButton(world, frame.popup, UPGRADE_CLOSE_BUTTON, "X", At(444, 8, 48, 48), ui::Colors::FAIL);
+    const Frame shell =
+        BuildFrame(world, {"IdleUpgradeCanvas", UPGRADE_POPUP_NAME, "UpgradeTitle", UPGRADE_CLOSE_BUTTON},
+                   "UPGRADES", 460);
+    frame.popup = shell.popup;
+    frame.close = shell.close;
     frame.tabButtons = &ui::MakePanel(world, frame.popup, "UpgradeTabs", At(20, 54, 460, 52), glm::vec4(0.0f))
                             ->GetSceneObject();
     frame.tabPanels =
@@ -83,6 +61,7 @@ UpgradePopupFrame BuildUpgradePopupFrame(engine::World& world)
 
 ObjectTemplate UpgradeTabButtonTemplate(engine::World& world)
 {
+    using namespace UpgradePopupParts;
     return [&world](engine::SceneObject* parent)
     {
         const float index = SiblingCount(parent);
@@ -99,6 +78,7 @@ ObjectTemplate UpgradeTabButtonTemplate(engine::World& world)
 
 ObjectTemplate UpgradeTabPanelTemplate(engine::World& world)
 {
+    using namespace UpgradePopupParts;
     return [&world](engine::SceneObject* parent)
     {
         engine::SceneObject* object =
@@ -120,6 +100,7 @@ ObjectTemplate UpgradeTabPanelTemplate(engine::World& world)
 
 ObjectTemplate UpgradeTabItemTemplate(engine::World& world)
 {
+    using namespace UpgradePopupParts;
     return [&world](engine::SceneObject* parent)
     {
         const float index = SiblingCount(parent);
