@@ -60,6 +60,37 @@ UpgradeStation* BuildStation(engine::SceneObject& root, const char* name, const 
     return component;
 }
 
+template <class Panel>
+struct ListPopup
+{
+    UpgradeListFrame frame;
+    Panel* panel = nullptr;
+};
+
+// A one-list popup, hidden, and its panel of type `Panel` on the popup's canvas, cloning the list's item.
+template <class Panel>
+ListPopup<Panel> BuildListPopup(engine::World& world, const std::string& name, const std::string& title,
+                                const std::string& closeName)
+{
+    ListPopup<Panel> built;
+    built.frame = BuildUpgradeListFrame(world, name, title, closeName);
+    engine::SceneObject& canvas = built.frame.popup->GetTransform().Parent()->Owner();
+    built.panel = canvas.AddComponent<Panel>();
+    built.panel->m_PopupParent = built.frame.popup->Handle();
+    built.panel->m_ItemContentParent = built.frame.items->Handle();
+    built.panel->m_UpgradeItemTemplate = UpgradeListItemTemplate(world);
+    return built;
+}
+
+// The door's panel, as BuildDoorUpgradePopup registered it with `upgrades`.
+SingleTabUpgradePanel* DoorPanel(const UpgradeManager& upgrades)
+{
+    for (const UpgradeManager::PanelConfig& config : upgrades.m_PanelConfigs)
+        if (config.PanelType == UpgradeManager::PanelType::HAIRSTYLES)
+            return dynamic_cast<SingleTabUpgradePanel*>(config.Panel.Get());
+    return nullptr;
+}
+
 void BuildTillStation(engine::SceneObject& root, IdleShop& shop)
 {
     engine::World& world = root.GetWorld();
@@ -70,12 +101,8 @@ void BuildTillStation(engine::SceneObject& root, IdleShop& shop)
     zoom->AddComponent<IdleZoomView>()->m_Closeness = TILL_ZOOM_CLOSENESS;
     zoom->SetActive(false);
 
-    const UpgradeListFrame frame =
-        BuildUpgradeListFrame(world, "IdleTillUpgrades", "THE TILL", TILL_POPUP_CLOSE);
-    auto* panel = frame.popup->GetTransform().Parent()->Owner().AddComponent<UpgradePanelManager>();
-    panel->m_PopupParent = frame.popup->Handle();
-    panel->m_ItemContentParent = frame.items->Handle();
-    panel->m_UpgradeItemTemplate = UpgradeListItemTemplate(world);
+    const auto [frame, panel] =
+        BuildListPopup<UpgradePanelManager>(world, "IdleTillUpgrades", "THE TILL", TILL_POPUP_CLOSE);
     UpgradePanelManager::Config fastTill;
     fastTill.Title = "FAST TILL";
     fastTill.Upgradable = Upgradable::CASHIER;
@@ -139,15 +166,15 @@ void BuildDoorStation(engine::SceneObject& root, IdleShop& shop)
         if (UpgradeManager* m = manager.Get())
             m->HidePopup(UpgradeManager::PanelType::HAIRSTYLES);
     };
-    const auto panels = root.GetWorld().FindObjectsOfType<SingleTabUpgradePanel>(true);
-    engine::Weak<SingleTabUpgradePanel> panel = engine::WeakOf(panels.empty() ? nullptr : panels.front());
+    SingleTabUpgradePanel* doorPanel = DoorPanel(*upgrades);
+    engine::Weak<SingleTabUpgradePanel> panel = engine::WeakOf(doorPanel);
     station->m_Recheck = [panel]
     {
         if (SingleTabUpgradePanel* p = panel.Get())
             p->CheckInteractableStatusOnOpen();
     };
     engine::Weak<engine::SceneObject> popup =
-        panels.empty() ? engine::Weak<engine::SceneObject>() : panels.front()->m_PopupParent;
+        doorPanel ? doorPanel->m_PopupParent : engine::Weak<engine::SceneObject>();
     station->m_IsShown = [popup]
     {
         const engine::SceneObject* p = popup.Get();
@@ -184,12 +211,8 @@ void UpgradeStation::Update()
 
 void BuildDoorUpgradePopup(engine::World& world, UpgradeManager& upgrades)
 {
-    const UpgradeListFrame frame =
-        BuildUpgradeListFrame(world, "IdleDoorUpgrades", "THE DOOR", DOOR_POPUP_CLOSE);
-    auto* panel = frame.popup->GetTransform().Parent()->Owner().AddComponent<SingleTabUpgradePanel>();
-    panel->m_PopupParent = frame.popup->Handle();
-    panel->m_ItemContentParent = frame.items->Handle();
-    panel->m_UpgradeItemTemplate = UpgradeListItemTemplate(world);
+    const auto [frame, panel] =
+        BuildListPopup<SingleTabUpgradePanel>(world, "IdleDoorUpgrades", "THE DOOR", DOOR_POPUP_CLOSE);
     panel->m_UpgradablesToDisplay = {{IconSprite{"HI!", DOOR_LOOK}, "GREETER", GREETER_LINE}};
     upgrades.m_PanelConfigs.push_back({UpgradeManager::PanelType::HAIRSTYLES,
                                        engine::WeakOf<Tarvix::Tech::IdleArcade::IUpgradePanel>(panel)});
