@@ -43,47 +43,90 @@ bool OnTheStartScreen()
            ui->CurrentScreenType() == Tarvix::Tech::Bindings::GameCanvasScreenTypes::StartScreen;
 }
 
-bool EveryZoneOpen(engine::World& world)
+using Tarvix::Tech::ZoneManager;
+using Tarvix::Tech::IdleArcade::MapManager;
+
+bool EveryZoneOpen(const ZoneManager& manager)
 {
-    const auto managers = world.FindObjectsAssignableTo<Tarvix::Tech::ZoneManager>();
-    if (managers.empty())
-        return false;
-    for (const auto& zone : managers.front()->AllZones)
+    for (const auto& zone : manager.AllZones)
         if (zone && zone->CurrentZoneState() != Tarvix::Tech::IZone::States::AVAILABLE)
             return false;
     return true;
 }
 
-bool EveryTileOpen(engine::World& world)
+bool EveryTileOpen(const MapManager& map)
 {
-    for (const auto* map : world.FindObjectsAssignableTo<Tarvix::Tech::IdleArcade::MapManager>())
-        for (const auto& tile : map->MapTiles)
-        {
-            if (tile && tile->CurrentState() != UnlockItemState::AVAILABLE)
-                return false;
-            if (tile)
-                for (const auto& zone : tile->ZoneItems)
-                    if (zone && zone->CurrentState() != UnlockItemState::AVAILABLE)
-                        return false;
-        }
+    for (const auto& tile : map.MapTiles)
+    {
+        if (tile && tile->CurrentState() != UnlockItemState::AVAILABLE)
+            return false;
+        if (tile)
+            for (const auto& zone : tile->ZoneItems)
+                if (zone && zone->CurrentState() != UnlockItemState::AVAILABLE)
+                    return false;
+    }
     return true;
+}
+
+// What a walk of the world's active objects would meet.
+bool InPlay(const engine::Component* component)
+{
+    return component && !component->GetSceneObject().IsDestroyed() &&
+           component->GetSceneObject().ActiveInHierarchy();
 }
 } // namespace
 
 bool WorldCompletion::IsWorldComplete(engine::World& world)
 {
-    return EveryZoneOpen(world) && EveryTileOpen(world);
+    const auto zones = world.FindObjectsAssignableTo<ZoneManager>();
+    if (zones.empty() || !EveryZoneOpen(*zones.front()))
+        return false;
+    for (const MapManager* map : world.FindObjectsAssignableTo<MapManager>())
+        if (!EveryTileOpen(*map))
+            return false;
+    return true;
+}
+
+void WorldCompletion::FindManagers()
+{
+    const auto zones = GetWorld().FindObjectsAssignableTo<ZoneManager>();
+    m_Zones = engine::WeakOf(zones.empty() ? nullptr : zones.front());
+    m_Maps.clear();
+    // A level builds its map before its zone manager: with the one, the other is there.
+    for (MapManager* map : GetWorld().FindObjectsAssignableTo<MapManager>(true))
+        m_Maps.push_back(engine::WeakOf(map));
+}
+
+bool WorldCompletion::IsBuiltWorldComplete()
+{
+    if (!InPlay(m_Zones.Get()))
+        FindManagers(); // none yet, or a new level build
+    const ZoneManager* zones = m_Zones.Get();
+    if (!InPlay(zones) || !EveryZoneOpen(*zones))
+        return false;
+    for (const auto& handle : m_Maps)
+    {
+        const MapManager* map = handle.Get();
+        if (InPlay(map) && !EveryTileOpen(*map))
+            return false;
+    }
+    return true;
 }
 
 void WorldCompletion::Update()
 {
-    if (m_Shown)
+    if (m_Shown || m_NothingToShow)
         return;
-    const bool complete = IsWorldComplete(GetWorld());
+    const bool complete = IsBuiltWorldComplete();
     if (!m_Checked)
     {
         m_Checked = true;
         m_CompleteAtLoad = complete;
+    }
+    if (m_CompleteAtLoad && !HasNextWorld())
+    {
+        m_NothingToShow = true;
+        return;
     }
     if (!complete || OnTheStartScreen())
         return;

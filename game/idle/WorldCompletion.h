@@ -6,12 +6,23 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
+#include <vector>
+
 namespace engine
 {
 class Button;
 class SceneObject;
 class World;
 } // namespace engine
+
+namespace Tarvix::Tech
+{
+class ZoneManager;
+namespace IdleArcade
+{
+class MapManager;
+}
+} // namespace Tarvix::Tech
 
 namespace game
 {
@@ -33,9 +44,15 @@ public:
     engine::Weak<engine::Button> m_KeepPlayingButton;
 
 private:
+    // IsWorldComplete through the managers found once per level build, not a walk of the world a frame.
+    bool IsBuiltWorldComplete();
+    void FindManagers();
     void Show(bool nextWorld);
 
+    engine::Weak<Tarvix::Tech::ZoneManager> m_Zones;
+    std::vector<engine::Weak<Tarvix::Tech::IdleArcade::MapManager>> m_Maps;
     bool m_Shown = false;
+    bool m_NothingToShow = false; // the last world, complete at load: no panel can come
     bool m_Checked = false;
     bool m_CompleteAtLoad = false;
     int m_NextToken = 0;
